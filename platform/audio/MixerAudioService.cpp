@@ -1,0 +1,128 @@
+#include "platform/audio/MixerAudioService.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/Log.h"
+
+namespace eng {
+namespace {
+
+constexpr int kRequestedRate = 44100;
+constexpr int kRequestedChannels = 2;
+constexpr int kChunkBytes = 1024;
+// Enough for a burst of overlapping hits plus interface sounds.
+constexpr int kMixingChannels = 16;
+
+// SDL_mixer's device is process-wide, so only one service may own it.
+bool g_deviceOwned = false;
+
+}  // namespace
+
+// A synthesized clip in device format. The chunk points into `bytes`
+// (Mix_QuickLoad_RAW does not copy), so the chunk is freed first.
+struct MixerAudioService::Clip {
+    std::vector<Uint8> bytes;
+    Mix_Chunk* chunk = nullptr;
+    ~Clip() {
+        if (chunk) Mix_FreeChunk(chunk);  // also halts channels playing it
+    }
+};
+
+std::unique_ptr<MixerAudioService> MixerAudioService::Open(std::string& error) {
+    if (g_deviceOwned) {
+        error = "the sound device is already open";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("SDL audio: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kChunkBytes) != 0) {
+        error = std::string("Mix_OpenAudio: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    DeviceSpec spec;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&spec.rate, &format, &spec.channels) == 0 || spec.rate <= 0 || spec.channels <= 0) {
+        error = std::string("Mix_QuerySpec: ") + Mix_GetError();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    spec.format = format;
+    Mix_AllocateChannels(kMixingChannels);
+    g_deviceOwned = true;
+    Log::Info("Audio: " + std::to_string(spec.rate) + " Hz, " + std::to_string(spec.channels) + " channel(s), driver " +
+              (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+    return std::unique_ptr<MixerAudioService>(new MixerAudioService(spec));
+}
+
+MixerAudioService::MixerAudioService(DeviceSpec spec) : spec_(spec) {}
+
+MixerAudioService::~MixerAudioService() {
+    Mix_HaltChannel(-1);
+    clips_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_deviceOwned = false;
+}
+
+const char* MixerAudioService::BackendName() const { return "mixer"; }
+
+void MixerAudioService::DoRegister(const std::string& name, const ClipRecipe& recipe) {
+    clips_.erase(name);  // an older clip of that name stops and is freed
+    const std::vector<int16_t> pcm = Synthesize(recipe, spec_.rate);
+    if (pcm.empty()) return;  // nothing audible; Play stays a no-op
+
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, spec_.rate, static_cast<SDL_AudioFormat>(spec_.format),
+                          static_cast<Uint8>(spec_.channels), spec_.rate) < 0) {
+        Log::Warning("Audio: cannot convert clip '" + name + "': " + SDL_GetError());
+        return;
+    }
+    auto clip = std::make_unique<Clip>();
+    const int srcBytes = static_cast<int>(pcm.size() * sizeof(int16_t));
+    clip->bytes.resize(static_cast<size_t>(srcBytes) * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(clip->bytes.data(), pcm.data(), static_cast<size_t>(srcBytes));
+    cvt.buf = clip->bytes.data();
+    cvt.len = srcBytes;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Warning("Audio: cannot convert clip '" + name + "': " + SDL_GetError());
+        return;
+    }
+    const Uint32 length = cvt.needed ? static_cast<Uint32>(cvt.len_cvt) : static_cast<Uint32>(srcBytes);
+    clip->chunk = Mix_QuickLoad_RAW(clip->bytes.data(), length);
+    if (!clip->chunk) {
+        Log::Warning("Audio: cannot load clip '" + name + "': " + Mix_GetError());
+        return;
+    }
+    clips_[name] = std::move(clip);
+}
+
+void MixerAudioService::DoPlay(const std::string& name) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) return;
+    // -1 = every channel busy: the one-shot is dropped, like a full voice pool.
+    Mix_PlayChannel(-1, it->second->chunk, 0);
+}
+
+void MixerAudioService::DoSetVolume(float volume) {
+    Mix_Volume(-1, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+void MixerAudioService::DoPause(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+}  // namespace eng

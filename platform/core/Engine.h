@@ -1,0 +1,140 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Invoker.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineRunner.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/TweenManager.h"
+
+namespace eng {
+
+class FrameHooks {
+public:
+    virtual ~FrameHooks() = default;
+    // After the pending scene load, at the end of every frame.
+    virtual void EndOfFrame() {}
+};
+
+// Owns the scenes and drives the frame. One engine runs at a time; game code
+// reaches it through Engine::Current().
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // --- scenes ---
+    void RegisterScene(int index, std::string name, SceneBuilder builder);
+    // Requests a load; it happens at the end of the current frame (or of the
+    // next frame when asked between frames). The newest request wins.
+    void LoadScene(int index);
+    void LoadScene(const std::string& name);
+    // Loads at once; for start-up and tests, never from inside a frame.
+    void LoadSceneNow(int index);
+    Scene* activeScene() const { return active_.get(); }
+    Scene& persistentScene() { return *persistent_; }
+    int activeSceneIndex() const { return active_ ? active_->index() : -1; }
+    bool HasPendingLoad() const { return pendingLoad_ >= 0; }
+    int SceneCount() const { return static_cast<int>(builders_.size()); }
+
+    // Moves a root object (and its children) to the root that survives loads.
+    void DontDestroyOnLoad(Object& object);
+    // Marks an object and its children destroyed; they are removed at the end
+    // of the frame after OnDisable/OnDestroy.
+    void Destroy(Object* object);
+    // Creates an object in the active scene (or the persistent one when no
+    // scene is loaded); Awake of components added by `build` runs after it.
+    Object& Instantiate(std::string name, const std::function<void(Object&)>& build, Object* parent = nullptr);
+
+    // Components added inside a build scope are awoken when the outermost
+    // scope closes, so building code can fill their fields first.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        if (active_)
+            if (auto* t = active_->FindComponent<T>(includeInactive)) return t;
+        return persistent_->FindComponent<T>(includeInactive);
+    }
+    // Active object with this name in the loaded scenes.
+    Object* Find(std::string_view name) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Scene* s : {persistent_.get(), active_.get()}) {
+            if (!s) continue;
+            for (const auto& o : s->objects())
+                if (!o->destroyed() && (includeInactive || o->activeInHierarchy()))
+                    if (auto* t = o->GetComponent<T>()) out.push_back(t);
+        }
+        return out;
+    }
+
+    // --- frame ---
+    // One frame of `unscaledDt` seconds: input, fixed physics steps, updates,
+    // routines and delayed calls, late updates, tweens, destruction, pending
+    // scene load, end-of-frame hooks. Rendering is the caller's, after this.
+    void Frame(float unscaledDt);
+
+    Time time;
+    Input input;
+    Random random;    // game state: seeded by --seed
+    Random cosmetic;  // effects only; never affects game state
+    RoutineRunner routines;
+    Invoker invokes;
+    TweenManager tweens;
+
+    void SetPointerRouter(PointerRouter* router) { pointerRouter_ = router; }
+    // Called once per fixed step after the FixedUpdate callbacks.
+    void SetPhysicsStep(std::function<void(float)> step) { physicsStep_ = std::move(step); }
+    void AddFrameHooks(FrameHooks* hooks) { hooks_.push_back(hooks); }
+    void RemoveFrameHooks(FrameHooks* hooks);
+
+    // Internal, for Object: lifecycle delivery.
+    void Awaken(Component& c);
+    void DeliverEnable(Component& c);
+    void DeliverDisable(Component& c);
+    bool InBuild() const { return buildDepth_ > 0; }
+    void QueueAwake(Component* c) { pendingAwake_.push_back(c); }
+
+private:
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    void ForEachComponent(const std::function<void(Component&)>& fn);
+    void StartPending();
+    void DestroyPending();
+    void UnloadActive();
+    void DestroyObjectNow(Object* object);
+    void ApplyPendingLoad();
+
+    std::map<int, SceneEntry> builders_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    int pendingLoad_ = -1;
+    int buildDepth_ = 0;
+    std::vector<Component*> pendingAwake_;
+    std::vector<Object*> pendingDestroy_;
+    PointerRouter* pointerRouter_ = nullptr;
+    std::function<void(float)> physicsStep_;
+    std::vector<FrameHooks*> hooks_;
+    float fixedAccumulator_ = 0;
+    bool inFrame_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+
+struct PointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type;
+    Vec2 position;  // reference pixels, origin top-left
+};
+
+// Takes pointer events before the game sees them; returns true when the
+// event landed on (and was used by) the interface.
+class PointerRouter {
+public:
+    virtual ~PointerRouter() = default;
+    virtual bool RoutePointer(const PointerEvent& event) = 0;
+};
+
+// The pointer (mouse or first touch) as the game's per-frame code reads it.
+class Input {
+public:
+    void Queue(const PointerEvent& event) { queued_.push_back(event); }
+
+    bool GetPointer() const { return down_; }
+    bool GetPointerDown() const { return pressed_; }
+    bool GetPointerUp() const { return released_; }
+    Vec2 pointerPosition() const { return position_; }
+    // The current press started on an interface element.
+    bool pressStartedOnUi() const { return pressOnUi_; }
+
+private:
+    friend class Engine;
+    void BeginFrame(PointerRouter* router);
+
+    std::vector<PointerEvent> queued_;
+    bool down_ = false, pressed_ = false, released_ = false, pressOnUi_ = false;
+    Vec2 position_;
+};
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+
+namespace eng {
+
+// One loaded scene: the objects created by its builder and at run time.
+class Scene {
+public:
+    Scene(Engine& engine, int index, std::string name) : engine_(engine), index_(index), name_(std::move(name)) {}
+    ~Scene();
+
+    int index() const { return index_; }
+    const std::string& name() const { return name_; }
+
+    Object& CreateObject(std::string objectName, Object* parent = nullptr);
+    // First object with this name, active or not, in creation order.
+    Object* Find(std::string_view objectName) const;
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (const auto& o : objects_) {
+            if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+
+private:
+    friend class Engine;
+    std::unique_ptr<Object> Take(Object* object);
+    void Adopt(std::unique_ptr<Object> object);
+    void RemoveDestroyed();
+
+    Engine& engine_;
+    int index_;
+    std::string name_;
+    std::vector<std::unique_ptr<Object>> objects_;
+};
+
+}  // namespace eng

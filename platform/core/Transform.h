@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Math.h"
+
+namespace eng {
+
+class Object;
+
+// Position, yaw and scale relative to the parent object. Only rotation about
+// the vertical axis composes through the hierarchy: the game stands every
+// object on the ground plane, so pitch and roll are local (visual) only.
+class Transform {
+public:
+    Vec3 localPosition;
+    Vec3 localEulerAngles;  // degrees; y is the yaw
+    Vec3 localScale{1, 1, 1};
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    float yaw() const;  // world yaw, degrees
+    Vec3 lossyScale() const;
+    // Unit vector of the object's forward (+z) in world space.
+    Vec3 forward() const;
+    Vec3 right() const;
+    // Turns the object so its forward points at `target` on the ground plane.
+    void LookAtFlat(Vec3 target);
+
+private:
+    friend class Object;
+    Object* owner_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#include "platform/render/Camera.h"
+
+#include <cmath>
+
+namespace eng {
+namespace {
+
+constexpr Vec3 kWorldUp{0.0f, 1.0f, 0.0f};
+constexpr float kMinFov = 1.0f;
+constexpr float kMaxFov = 170.0f;
+
+}  // namespace
+
+void Camera::SetYawPitch(float yawDegrees, float pitchDegrees) {
+    float yaw = yawDegrees * kDeg2Rad;
+    float pitch = Clamp(pitchDegrees, -89.9f, 89.9f) * kDeg2Rad;
+    Vec3 dir{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
+    float distance = Vec3::Distance(pose_.position, pose_.target);
+    pose_.target = pose_.position + dir * (distance > 1e-4f ? distance : 1.0f);
+}
+
+void Camera::SetClipPlanes(float nearPlane, float farPlane) {
+    near_ = nearPlane > 1e-5f ? nearPlane : 1e-5f;
+    far_ = farPlane > near_ ? farPlane : near_ * 2.0f;
+}
+
+Vec3 Camera::Forward() const {
+    Vec3 f = (pose_.target - pose_.position).Normalized();
+    return f == Vec3{} ? Vec3{0.0f, 0.0f, 1.0f} : f;
+}
+
+Vec3 Camera::Right() const {
+    Vec3 f = Forward();
+    Vec3 r = Vec3::Cross(kWorldUp, f);
+    // Looking straight up or down: fall back to world +x as screen-right.
+    return r.Length() < 1e-6f ? Vec3{1.0f, 0.0f, 0.0f} : r.Normalized();
+}
+
+Vec3 Camera::Up() const { return Vec3::Cross(Forward(), Right()); }
+
+float Camera::FocalPixels() const {
+    float fov = Clamp(pose_.fovDegrees, kMinFov, kMaxFov) * kDeg2Rad;
+    return viewport_.h * 0.5f / std::tan(fov * 0.5f);
+}
+
+ScreenPoint Camera::WorldToScreen(Vec3 world) const {
+    Vec3 rel = world - pose_.position;
+    float depth = Vec3::Dot(rel, Forward());
+    ScreenPoint out;
+    out.depth = depth;
+    out.behind = depth < near_;
+    float d = out.behind ? near_ : depth;
+    float f = FocalPixels();
+    Vec2 c = viewport_.Center();
+    out.position = {c.x + Vec3::Dot(rel, Right()) / d * f, c.y - Vec3::Dot(rel, Up()) / d * f};
+    return out;
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    float f = FocalPixels();
+    Vec2 c = viewport_.Center();
+    float sx = (screen.x - c.x) / f;
+    float sy = (c.y - screen.y) / f;
+    Vec3 dir = Forward() + Right() * sx + Up() * sy;
+    return {pose_.position, dir.Normalized()};
+}
+
+float Camera::PixelsPerUnitAt(float depth) const {
+    return FocalPixels() / (depth > near_ ? depth : near_);
+}
+
+}  // namespace eng
