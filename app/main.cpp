@@ -1,1 +1,38 @@
-int main(){return 0;}
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "app/HeadlessDriver.h"
+#include "app/WindowLoop.h"
+#include "platform/core/Log.h"
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "spinners: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    eng::Log::SetEchoToStderr(true);
+    GameApp app;
+    if (!app.Init(options, error)) {
+        std::fprintf(stderr, "spinners: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.headless) return WindowLoop::Run(app);
+
+    HeadlessDriver driver(app, std::cout);
+    if (options.scriptFile.empty()) return driver.Run(std::cin);
+    std::ifstream script(options.scriptFile);
+    if (!script) {
+        std::fprintf(stderr, "spinners: cannot read the script %s\n", options.scriptFile.c_str());
+        return 1;
+    }
+    return driver.Run(script);
+}

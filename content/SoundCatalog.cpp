@@ -1,11 +1,15 @@
 #include "content/SoundCatalog.h"
 
+#include "content/JsonFields.h"
+
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 using nlohmann::json;
+using namespace content;
 
 namespace {
 
@@ -17,41 +21,6 @@ constexpr double kMaxClipSeconds = 3.0;
 constexpr size_t kMaxSegments = 24;
 constexpr double kMaxVibratoHz = 40.0;
 constexpr double kMaxVibratoDepth = 0.5;
-
-// A field that failed its check; `where` is its path inside the file.
-struct FieldError : std::runtime_error {
-    FieldError(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
-};
-
-const json& Member(const json& object, const char* key, const std::string& where) {
-    auto it = object.find(key);
-    if (it == object.end()) throw FieldError(where.empty() ? key : where + "." + key, "missing");
-    return *it;
-}
-
-void RequireObject(const json& value, const std::string& where, std::initializer_list<const char*> allowed) {
-    if (!value.is_object()) throw FieldError(where.empty() ? "(top level)" : where, "expected an object");
-    for (const auto& [key, unused] : value.items()) {
-        bool known = false;
-        for (const char* name : allowed) known = known || key == name;
-        if (!known) throw FieldError(where.empty() ? key : where + "." + key, "unknown field");
-    }
-}
-
-float Number(const json& value, const std::string& where, double min, double max) {
-    if (!value.is_number()) throw FieldError(where, "expected a number");
-    const double v = value.get<double>();
-    if (v < min || v > max) {
-        throw FieldError(where, std::to_string(v) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
-    }
-    return static_cast<float>(v);
-}
-
-float OptionalNumber(const json& object, const char* key, const std::string& where, double min, double max,
-                     float fallback) {
-    auto it = object.find(key);
-    return it == object.end() ? fallback : Number(*it, where + "." + key, min, max);
-}
 
 eng::Waveform ParseWave(const json& value, const std::string& where) {
     if (!value.is_string()) throw FieldError(where, "expected a text");
@@ -100,7 +69,7 @@ eng::ClipRecipe ParseClip(const json& value, const std::string& where) {
         end = seg.start.value_or(static_cast<float>(end)) + seg.duration;
         if (end > kMaxClipSeconds) {
             throw FieldError(where + ".segments[" + std::to_string(i) + "]",
-                             "clip runs past " + std::to_string(kMaxClipSeconds) + " s");
+                             "clip runs past " + NumberText(kMaxClipSeconds) + " s");
         }
     }
     return recipe;
@@ -122,30 +91,19 @@ std::vector<std::string> ParseHitClips(const json& value, const std::map<std::st
 }  // namespace
 
 bool SoundCatalog::Load(const std::filesystem::path& file, SoundCatalog& out, std::string& error) {
-    const std::string fileName = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = fileName + ": cannot open " + file.string();
-        return false;
-    }
-    try {
-        const json root = json::parse(in);
-        RequireObject(root, "", {"clips", "hitClips"});
-        const json& clips = Member(root, "clips", "");
-        if (!clips.is_object() || clips.empty()) throw FieldError("clips", "expected a non-empty object");
-        SoundCatalog loaded;
-        for (const auto& [name, recipe] : clips.items()) {
-            loaded.clips_[name] = ParseClip(recipe, "clips." + name);
-        }
-        loaded.hitClips_ = ParseHitClips(Member(root, "hitClips", ""), loaded.clips_);
-        out = std::move(loaded);
-        return true;
-    } catch (const json::exception& e) {
-        error = fileName + ": " + e.what();
-    } catch (const FieldError& e) {
-        error = fileName + ": " + e.what();
-    }
-    return false;
+    SoundCatalog loaded;
+    const bool ok = LoadJsonFile(
+        file,
+        [&](const json& root) {
+            RequireObject(root, "", {"clips", "hitClips"});
+            const json& clips = Member(root, "clips", "");
+            if (!clips.is_object() || clips.empty()) throw FieldError("clips", "expected a non-empty object");
+            for (const auto& [name, recipe] : clips.items()) loaded.clips_[name] = ParseClip(recipe, "clips." + name);
+            loaded.hitClips_ = ParseHitClips(Member(root, "hitClips", ""), loaded.clips_);
+        },
+        error);
+    if (ok) out = std::move(loaded);
+    return ok;
 }
 
 void SoundCatalog::RegisterAll(eng::AudioService& audio) const {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "foundation/TimeText.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -64,12 +65,6 @@ bool ParseDecimalInt(std::string_view part, int& out) {
     if (part.empty()) return false;
     const auto res = std::from_chars(part.data(), part.data() + part.size(), out);
     return res.ec == std::errc() && res.ptr == part.data() + part.size();
-}
-
-// C#-style "D2": at least two digits, a minus sign in front of them.
-std::string TwoDigits(long long n) {
-    const std::string digits = std::to_string(n < 0 ? -n : n);
-    return (n < 0 ? "-" : "") + (digits.size() < 2 ? "0" + digits : digits);
 }
 
 }  // namespace
@@ -156,8 +151,8 @@ std::string Extension::ConvertTimeSpanToString(TimeSpan span) {
     using namespace std::chrono;
     // Components truncate towards zero, so a negative span has negative parts.
     const long long totalSeconds = duration_cast<seconds>(span).count();
-    return TwoDigits(totalSeconds / 3600 % 24) + ":" + TwoDigits(totalSeconds / 60 % 60) + ":" +
-           TwoDigits(totalSeconds % 60);
+    return AtLeastTwoDigits(totalSeconds / 3600 % 24) + ":" + AtLeastTwoDigits(totalSeconds / 60 % 60) + ":" +
+           AtLeastTwoDigits(totalSeconds % 60);
 }
 
 std::string Extension::GetVersionNumber() {

@@ -18,7 +18,7 @@ struct ViewTransform {
 
     Vec2 ToOutput(Vec2 p) const { return {offset.x + p.x * scale, offset.y + p.y * scale}; }
     Vec2 ToReference(Vec2 p) const { return {(p.x - offset.x) / scale, (p.y - offset.y) / scale}; }
-    Rect ToOutput(Rect r) const { return {offset.x + r.x * scale, offset.y + r.y * scale, r.w * scale, r.h * scale}; }
+    Rect ToOutputRect(Rect r) const { return {offset.x + r.x * scale, offset.y + r.y * scale, r.w * scale, r.h * scale}; }
 };
 
 }  // namespace eng

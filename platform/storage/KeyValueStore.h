@@ -34,7 +34,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the whole store atomically. Returns false (and logs) on failure;
+    // Writes the whole store atomically (a store never opened stays in memory
+    // and reports success). Returns false (and logs) on failure;
     // the in-memory values stay as they are.
     bool Save();
 

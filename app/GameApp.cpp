@@ -1,0 +1,120 @@
+#include "app/GameApp.h"
+
+#include "content/JsonFields.h"
+#include "content/SceneCatalog.h"
+#include "content/SoundCatalog.h"
+#include "foundation/CameraManager.h"
+#include "foundation/Extension.h"
+#include "foundation/GameRandom.h"
+#include "foundation/GameServices.h"
+#include "foundation/SettingsStore.h"
+#include "platform/audio/AudioService.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/UiSystem.h"
+#include "content/BootSceneBuilder.h"
+#include "platform/services/AnalyticsPublisher.h"
+#include "services/AnalyticsService.h"
+
+#ifndef SPINNERS_VERSION
+#define SPINNERS_VERSION "1.0.0"
+#endif
+
+namespace {
+constexpr const char* kStoreFileName = "settings.store";
+// The colour behind the arena, around the letterbox.
+constexpr eng::Color kBackground = eng::Color::Rgb(0x0f1226);
+}  // namespace
+
+GameApp::GameApp() = default;
+
+GameApp::~GameApp() { Shutdown(); }
+
+bool GameApp::Init(const Options& options, std::string& error) {
+    headless_ = options.headless;
+    dataFolder_ = options.dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    if (!eng::EnsureWritableFolder(dataFolder_, error)) {
+        error = "cannot use the data folder " + dataFolder_.string() + ": " + error;
+        return false;
+    }
+    if (!store_.Open(dataFolder_ / kStoreFileName)) {
+        error = "cannot open the settings store in " + dataFolder_.string();
+        return false;
+    }
+    engine_ = std::make_unique<eng::Engine>();
+    BindServices(options);
+    ui_ = std::make_unique<eng::UiSystem>(*engine_);
+    engine_->SetPointerRouter(ui_.get());
+    physics_ = std::make_unique<eng::PhysicsWorld>();
+    physics_->Install(*engine_);
+    VandrelSDKSettings sdk;
+    sdk.dataFolder = dataFolder_;
+    sdk.testGroupOverride = options.testGroup;
+    sdk.random = &GameRandom::Get();
+    BootSceneBuilder::SetServiceSettings(sdk);
+    analytics_ = std::make_unique<eng::AnalyticsPublisher>();
+    analytics_->SetDataFolder(dataFolder_);
+    AnalyticsService::Bind(analytics_.get());
+    SceneCatalog::RegisterAll(*engine_);
+    engine_->LoadSceneNow(SceneCatalog::kBoot);
+    return true;
+}
+
+void GameApp::BindServices(const Options& options) {
+    // Headless runs keep their own clock, so the same script replays alike.
+    device_.UseSimulatedClock(headless_);
+    device_.SetAppVersion(SPINNERS_VERSION);
+    SettingsStore::Bind(&store_);
+    GameRandom::Seed(options.seed);
+    engine_->random.Seed(options.seed);
+    engine_->cosmetic.Seed(options.seed ^ 0x5bd1e995u);
+    audio_ = eng::CreateAudioService(!headless_);
+    SoundCatalog sounds;
+    std::string soundError;
+    if (SoundCatalog::Load(content::ContentFolder() / "sounds.json", sounds, soundError))
+        sounds.RegisterAll(*audio_);
+    else
+        eng::Log::Error("Content: " + soundError + "; the game runs without sound effects");
+    GameServices::Bind(&device_, audio_.get(), dataFolder_);
+    Extension::SetCulture(device_.culture());
+    Extension::SetVersionSource([this] { return device_.AppVersion(); });
+}
+
+void GameApp::Frame(float seconds) {
+    engine_->Frame(seconds);
+    device_.AdvanceClock(seconds);
+}
+
+void GameApp::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame(kFrameSeconds);
+}
+
+eng::Camera GameApp::CurrentCamera() const { return eng::Camera(CameraManager::ViewPose()); }
+
+bool GameApp::Render(eng::RenderTarget& target, const std::string& screenshotPath) {
+    eng::Painter& painter = target.BeginFrame(kBackground);
+    const eng::Camera camera = CurrentCamera();
+    eng::SceneRenderer::Draw(*engine_, camera, painter);
+    ui_->Draw(painter);
+    const bool saved = screenshotPath.empty() || target.SaveScreenshotPng(screenshotPath);
+    target.EndFrame();
+    return saved;
+}
+
+void GameApp::Shutdown() {
+    if (shutDown_ || !engine_) return;
+    shutDown_ = true;
+    store_.Save();
+    engine_->SetPointerRouter(nullptr);
+    engine_.reset();
+    ui_.reset();
+    physics_.reset();
+    GameServices::Unbind();
+    AnalyticsService::Bind(nullptr);
+    SettingsStore::Bind(nullptr);
+    Extension::SetVersionSource(nullptr);
+}

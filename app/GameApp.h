@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace eng {
+class AudioService;
+class PhysicsWorld;
+class UiSystem;
+class RenderTarget;
+class Camera;
+class AnalyticsPublisher;
+}  // namespace eng
+
+// The whole game: platform services, the engine and the scenes, wired
+// together once. The window loop and the headless driver both drive it.
+class GameApp {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    GameApp();
+    ~GameApp();
+
+    // Opens the data folder and the store and loads the boot scene. False,
+    // with `error` set, when the data folder cannot be used.
+    bool Init(const Options& options, std::string& error);
+
+    void Frame(float seconds = kFrameSeconds);
+    void Frames(int count);
+    // Draws the frame; with a path, also writes it as a PNG (false when that
+    // fails).
+    bool Render(eng::RenderTarget& target, const std::string& screenshotPath = "");
+    // The camera the next Render uses.
+    eng::Camera CurrentCamera() const;
+
+    // Saves what the game keeps and tears the scenes down in order.
+    void Shutdown();
+
+    eng::Engine& engine() { return *engine_; }
+    eng::Device& device() { return device_; }
+    eng::KeyValueStore& store() { return store_; }
+    eng::UiSystem& ui() { return *ui_; }
+    eng::AudioService& audio() { return *audio_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    bool headless() const { return headless_; }
+
+private:
+    void BindServices(const Options& options);
+
+    eng::Device device_;
+    eng::KeyValueStore store_;
+    std::unique_ptr<eng::AudioService> audio_;
+    std::unique_ptr<eng::Engine> engine_;
+    std::unique_ptr<eng::UiSystem> ui_;
+    std::unique_ptr<eng::PhysicsWorld> physics_;
+    std::unique_ptr<eng::AnalyticsPublisher> analytics_;
+    std::filesystem::path dataFolder_;
+    bool headless_ = true;
+    bool shutDown_ = false;
+};

@@ -1,0 +1,278 @@
+#include "app/HeadlessDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/StateReport.h"
+#include "foundation/AppLifecycle.h"
+#include "foundation/EnvironmentManager.h"
+#include "main_mode/SpawnPoint.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Window.h"
+#include "platform/services/RemoteConfigStandIn.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/services/AdTypes.h"
+#include "platform/services/AnalyticsPublisher.h"
+#include "services/AnalyticsService.h"
+#include "services/VandrelSDKBehaviour.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ToInt(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ToFloat(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+// The rest of the line after the first `skip` words, as typed.
+std::string Tail(const std::string& line, size_t skip) {
+    size_t pos = 0;
+    for (size_t i = 0; i < skip; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? "" : line.substr(pos);
+}
+
+constexpr int kDragMoveFrames = 8;
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(GameApp& app, std::ostream& out) : app_(app), out_(out) { RegisterCommands(); }
+HeadlessDriver::~HeadlessDriver() = default;
+
+bool HeadlessDriver::Fail(const std::string& message) {
+    out_ << "error: " << message << "\n" << std::flush;
+    anyFailed_ = true;
+    return false;
+}
+
+void HeadlessDriver::RegisterCommands() {
+    RegisterInputCommands();
+    RegisterWorldCommands();
+    RegisterStoreCommands();
+    commands_["state"] = [this](const Args&) {
+        out_ << StateReport::Build(app_).dump() << "\n" << std::flush;
+        return true;
+    };
+    commands_["events"] = [this](const Args&) {
+        for (const auto& e : AnalyticsService::publisher().TakeRecent()) out_ << e.dump() << "\n";
+        out_ << std::flush;
+        return true;
+    };
+    commands_["screenshot"] = [this](const Args& a) { return Screenshot(a); };
+    commands_["quit"] = [this](const Args&) {
+        Quit();
+        return true;
+    };
+    commands_["kill"] = [this](const Args&) {
+        // As when the system kills the app: no save, no cleanup.
+        out_ << std::flush;
+        std::fflush(nullptr);
+        std::_Exit(anyFailed_ ? 1 : 0);
+        return true;
+    };
+}
+
+void HeadlessDriver::RegisterInputCommands() {
+    commands_["tap"] = [this](const Args& a) { return Tap(a); };
+    commands_["drag"] = [this](const Args& a) { return Drag(a); };
+    commands_["pointer"] = [this](const Args& a) { return Pointer(a); };
+    commands_["background"] = [this](const Args&) {
+        AppLifecycle::SetPaused(true);
+        app_.Frame();
+        return true;
+    };
+    commands_["foreground"] = [this](const Args&) {
+        AppLifecycle::SetPaused(false);
+        app_.Frame();
+        return true;
+    };
+}
+
+void HeadlessDriver::RegisterWorldCommands() {
+    commands_["step"] = [this](const Args& a) {
+        long long n = 0;
+        if (a.size() != 2 || !ToInt(a[1], n) || n < 0) return Fail("step needs a number of frames");
+        app_.Frames(static_cast<int>(n));
+        return true;
+    };
+    commands_["wait"] = [this](const Args& a) {
+        double s = 0;
+        if (a.size() != 2 || !ToFloat(a[1], s) || s < 0) return Fail("wait needs seconds");
+        app_.Frames(static_cast<int>(std::lround(s / GameApp::kFrameSeconds)));
+        return true;
+    };
+    commands_["load"] = [this](const Args& a) {
+        long long n = 0;
+        if (a.size() != 2 || !ToInt(a[1], n) || n < 0 || n >= app_.engine().SceneCount())
+            return Fail("load needs a scene index from 0 to " + std::to_string(app_.engine().SceneCount() - 1));
+        app_.engine().LoadScene(static_cast<int>(n));
+        app_.Frame();
+        return true;
+    };
+    commands_["ad"] = [this](const Args& a) { return Ad(a); };
+    commands_["clock"] = [this](const Args& a) { return Clock(a); };
+    commands_["remote"] = [this](const Args& a) {
+        if (a.size() < 3) return Fail("remote needs KEY VALUE");
+        eng::RemoteConfigStandIn::Shared().Serve(a[1], a[2]);
+        return true;
+    };
+}
+
+void HeadlessDriver::RegisterStoreCommands() {
+    commands_["set"] = [this](const Args& a) { return Set(a); };
+    commands_["delete"] = [this](const Args& a) {
+        if (a.size() != 2) return Fail("delete needs KEY");
+        app_.store().DeleteKey(a[1]);
+        app_.store().Save();
+        return true;
+    };
+}
+
+bool HeadlessDriver::Tap(const Args& a) {
+    if (a.size() != 2) return Fail("tap needs NAME");
+    const auto center = app_.ui().CenterOf(a[1]);
+    if (!center) return Fail("no visible interface element named '" + a[1] + "'");
+    app_.engine().input.Queue({eng::PointerEvent::Type::Down, *center});
+    app_.Frame();
+    app_.engine().input.Queue({eng::PointerEvent::Type::Up, *center});
+    app_.Frame();
+    return true;
+}
+
+bool HeadlessDriver::Drag(const Args& a) {
+    long long from = 0, to = 0;
+    if (a.size() != 3 || !ToInt(a[1], from) || !ToInt(a[2], to)) return Fail("drag needs FROM TO slot numbers");
+    EnvironmentManager* env = EnvironmentManager::instance();
+    const long long count = env ? static_cast<long long>(env->playerGridPositions.size()) : 0;
+    if (from < 0 || to < 0 || from >= count || to >= count)
+        return Fail("drag needs slots from 0 to " + std::to_string(count - 1));
+    const eng::Camera camera = app_.CurrentCamera();
+    auto screenOf = [&](long long slot) {
+        const SpawnPoint* p = env->playerGridPositions[static_cast<size_t>(slot)];
+        return camera.WorldToScreen(p->object().transform.position() + p->offset).position;
+    };
+    const eng::Vec2 start = screenOf(from), end = screenOf(to);
+    eng::Input& input = app_.engine().input;
+    input.Queue({eng::PointerEvent::Type::Down, start});
+    app_.Frame();
+    for (int i = 1; i <= kDragMoveFrames; ++i) {
+        const float t = static_cast<float>(i) / kDragMoveFrames;
+        input.Queue({eng::PointerEvent::Type::Move, start + (end - start) * t});
+        app_.Frame();
+    }
+    input.Queue({eng::PointerEvent::Type::Up, end});
+    app_.Frame();
+    return true;
+}
+
+bool HeadlessDriver::Pointer(const Args& a) {
+    double x = 0, y = 0;
+    if (a.size() != 4 || !ToFloat(a[2], x) || !ToFloat(a[3], y)) return Fail("pointer needs down|move|up X Y");
+    eng::PointerEvent::Type type;
+    if (a[1] == "down")
+        type = eng::PointerEvent::Type::Down;
+    else if (a[1] == "move")
+        type = eng::PointerEvent::Type::Move;
+    else if (a[1] == "up")
+        type = eng::PointerEvent::Type::Up;
+    else
+        return Fail("pointer needs down|move|up X Y");
+    app_.engine().input.Queue({type, {static_cast<float>(x), static_cast<float>(y)}});
+    app_.Frame();
+    return true;
+}
+
+bool HeadlessDriver::Ad(const Args& a) {
+    if (a.size() != 3) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable");
+    const auto kind = eng::ParseAdKind(a[1]);
+    const auto script = eng::ParseAdScript(a[2]);
+    VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance();
+    if (!kind || !script) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable");
+    if (!sdk) return Fail("the publisher services are not running");
+    sdk->network().SetScript(*kind, *script);
+    return true;
+}
+
+bool HeadlessDriver::Clock(const Args& a) {
+    eng::Device& device = app_.device();
+    if (a.size() == 3 && a[1] == "set") {
+        eng::DateTime t;
+        if (!eng::DateTime::ParseIso(a[2], t)) return Fail("clock set needs an ISO-8601 date-time, got '" + a[2] + "'");
+        device.SetClockUtc(t);
+        return true;
+    }
+    double s = 0;
+    if (a.size() == 3 && a[1] == "advance" && ToFloat(a[2], s)) {
+        device.AdvanceClock(s);
+        return true;
+    }
+    return Fail("clock needs 'set ISO-8601' or 'advance SECONDS'");
+}
+
+bool HeadlessDriver::Set(const Args& a) {
+    if (a.size() < 4) return Fail("set needs int|float|text KEY VALUE");
+    eng::KeyValueStore& store = app_.store();
+    const std::string& key = a[2];
+    long long n = 0;
+    double x = 0;
+    if (a[1] == "int" && a.size() == 4 && ToInt(a[3], n) && n >= INT32_MIN && n <= INT32_MAX)
+        store.SetInt(key, static_cast<int32_t>(n));
+    else if (a[1] == "float" && a.size() == 4 && ToFloat(a[3], x))
+        store.SetFloat(key, static_cast<float>(x));
+    else if (a[1] == "text")
+        store.SetString(key, a[3]);
+    else
+        return Fail("set needs int|float|text KEY VALUE with a value of that type");
+    store.Save();
+    return true;
+}
+
+bool HeadlessDriver::Screenshot(const Args& a) {
+    if (a.size() != 2) return Fail("screenshot needs FILE");
+    if (!offscreen_) offscreen_ = eng::Window::CreateHeadless();
+    if (!app_.Render(offscreen_->Target(), a[1])) return Fail("could not write the screenshot " + a[1]);
+    return true;
+}
+
+void HeadlessDriver::Quit() {
+    app_.Shutdown();
+    finished_ = true;
+}
+
+bool HeadlessDriver::Execute(const std::string& rawLine) {
+    std::string line = rawLine.substr(0, rawLine.find('#'));
+    const Args args = Split(line);
+    if (args.empty()) return true;
+    auto it = commands_.find(args[0]);
+    if (it == commands_.end()) return Fail("unknown command '" + args[0] + "'");
+    Args effective = args;
+    // Texts may hold spaces: `set text KEY some words`.
+    if (args[0] == "set" && args.size() > 4 && args[1] == "text") effective = {args[0], args[1], args[2], Tail(line, 3)};
+    return it->second(effective);
+}
+
+int HeadlessDriver::Run(std::istream& in) {
+    for (std::string line; !finished_ && std::getline(in, line);) Execute(line);
+    if (!finished_) Quit();
+    return anyFailed_ ? 1 : 0;
+}

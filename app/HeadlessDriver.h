@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <istream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class GameApp;
+namespace eng {
+class Window;
+}
+
+// Runs the game from commands, one a line (see docs/driver.md). Each failed
+// command prints one "error:" line and the run goes on.
+class HeadlessDriver {
+public:
+    HeadlessDriver(GameApp& app, std::ostream& out);
+    ~HeadlessDriver();
+    // Runs until `quit`, `kill` or the end of input. Returns the exit code:
+    // 0 when every command succeeded.
+    int Run(std::istream& in);
+    // Runs one line; false when it failed (the error is already printed).
+    bool Execute(const std::string& line);
+    bool finished() const { return finished_; }
+    bool anyFailed() const { return anyFailed_; }
+
+private:
+    using Args = std::vector<std::string>;
+    using Handler = std::function<bool(const Args&)>;
+    void RegisterCommands();
+    void RegisterInputCommands();
+    void RegisterWorldCommands();
+    void RegisterStoreCommands();
+    bool Fail(const std::string& message);
+
+    bool Tap(const Args& a);
+    bool Drag(const Args& a);
+    bool Pointer(const Args& a);
+    bool Ad(const Args& a);
+    bool Clock(const Args& a);
+    bool Set(const Args& a);
+    bool Screenshot(const Args& a);
+    void Quit();
+
+    GameApp& app_;
+    std::unique_ptr<eng::Window> offscreen_;  // kept: fonts and caches live with it
+    std::ostream& out_;
+    std::map<std::string, Handler> commands_;
+    bool finished_ = false;
+    bool anyFailed_ = false;
+};

@@ -1,0 +1,50 @@
+#include "app/StateReport.h"
+
+#include <cmath>
+#include <variant>
+
+#include "app/GameApp.h"
+#include "foundation/DebugState.h"
+#include "platform/ui/UiSystem.h"
+
+using nlohmann::json;
+
+json StateReport::Settings(const GameApp& app) {
+    json settings = json::object();
+    for (const auto& [key, value] : const_cast<GameApp&>(app).store().Entries()) {
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, float>) {
+                    // JSON has no NaN or infinity; a bad float shows as text.
+                    if (std::isfinite(v))
+                        settings[key] = static_cast<double>(v);
+                    else
+                        settings[key] = std::to_string(v);
+                } else {
+                    settings[key] = v;
+                }
+            },
+            value);
+    }
+    return settings;
+}
+
+json StateReport::Build(GameApp& app) {
+    eng::Engine& engine = app.engine();
+    eng::UiSystem& ui = app.ui();
+    json state;
+    state["scene"] = engine.activeSceneIndex();
+    state["frame"] = engine.time.frameCount;
+    state["timeScale"] = engine.time.timeScale;
+    state["settings"] = Settings(app);
+    state["board"] = DebugState::Produce("board");
+    state["enemies"] = DebugState::Produce("enemies");
+    state["screens"] = ui.VisiblePanelNames();
+    state["buttons"] = ui.VisibleButtonNames();
+    json texts = json::object();
+    for (const auto& [name, text] : ui.VisibleTexts())
+        if (!texts.contains(name)) texts[name] = text;
+    state["texts"] = texts;
+    return state;
+}

@@ -1,0 +1,81 @@
+#include "content/EnvironmentBuilder.h"
+
+#include <string>
+
+#include "content/BoardLayout.h"
+#include "content/visuals/ArenaVisual.h"
+#include "content/visuals/TileVisual.h"
+#include "foundation/EnvironmentManager.h"
+#include "main_mode/SpawnPoint.h"
+#include "platform/core/Scene.h"
+
+namespace {
+
+SpawnPoint& AddSlot(eng::Scene& scene, eng::Object& parent, const std::string& name, eng::Vec3 at, float size,
+                    eng::Color fill, bool round) {
+    eng::Object& o = scene.CreateObject(name, &parent);
+    o.transform.localPosition = at;
+    auto& tile = o.AddComponent<TileVisual>();
+    tile.size = size;
+    tile.fill = fill;
+    tile.edge = fill.Scaled(1.45f);
+    tile.round = round;
+    return o.AddComponent<SpawnPoint>();
+}
+
+void BuildSlots(eng::Scene& scene, eng::Object& root, EnvironmentManager& env, const BoardLayout& b) {
+    eng::Object& grid = scene.CreateObject("gridLines", &root);
+    env.gridLines = &grid;
+    for (int i = 0; i < b.PlayerSlotCount(); ++i)
+        env.playerGridPositions.push_back(
+            &AddSlot(scene, grid, std::to_string(i), b.PlayerSlot(i), b.tileSize, eng::Color::Rgb(0x27336b), false));
+    eng::Object& enemies = scene.CreateObject("enemyGrid", &root);
+    for (size_t i = 0; i < b.enemySlots.size(); ++i)
+        env.enemyGridPositions.push_back(&AddSlot(scene, enemies, "enemy" + std::to_string(i), b.enemySlots[i], 1.1f,
+                                                  eng::Color::Rgb(0x4a1f3d), true));
+    eng::Object& bosses = scene.CreateObject("bossGrid", &root);
+    for (size_t i = 0; i < b.bossSlots.size(); ++i) {
+        SpawnPoint& slot = AddSlot(scene, bosses, "boss" + std::to_string(i), b.bossSlots[i], 1.6f,
+                                   eng::Color::Rgb(0x4a1f3d), true);
+        slot.object().GetComponent<TileVisual>()->SetEnabled(false);  // bosses stand on the open floor
+        env.bossGridPositions.push_back(&slot);
+    }
+}
+
+void BuildMarkers(eng::Scene& scene, eng::Object& root, EnvironmentManager& env, const BoardLayout& b) {
+    eng::Object& marker = scene.CreateObject("placementGrid", &root);
+    auto& tile = marker.AddComponent<TileVisual>();
+    tile.size = b.tileSize * 1.05f;
+    tile.fill = eng::Color::Rgb(0x22c55e, 120);
+    tile.edge = eng::Color::Rgb(0x86efac);
+    tile.order = eng::Visual::Effect;
+    marker.SetActive(false);
+    env.placementGrid = &marker;
+    for (int i = 0; i + 1 < b.PlayerSlotCount(); ++i) {
+        eng::Object& h = scene.CreateObject("highlight" + std::to_string(i), &root);
+        auto& ring = h.AddComponent<TileVisual>();
+        ring.round = true;
+        ring.size = b.tileSize * 0.95f;
+        ring.fill = eng::Color::Rgb(0xfacc15, 90);
+        ring.edge = eng::Color::Rgb(0xfde047);
+        ring.order = eng::Visual::Effect;
+        h.SetActive(false);
+        env.highlights.push_back(&h);
+    }
+}
+
+}  // namespace
+
+eng::Object& EnvironmentBuilder::Build(eng::Scene& scene) {
+    const BoardLayout& b = BoardLayout::Shipped();
+    eng::Object& root = scene.CreateObject("Environment");
+    auto& env = root.AddComponent<EnvironmentManager>();
+    env.environmentParent = &root;
+    eng::Object& arena = scene.CreateObject("arenaCenter", &root);
+    arena.transform.localPosition = b.arenaCenter;
+    arena.AddComponent<ArenaVisual>().radius = b.arenaRadius;
+    env.arenaCenter = &arena;
+    BuildSlots(scene, root, env, b);
+    BuildMarkers(scene, root, env, b);
+    return root;
+}

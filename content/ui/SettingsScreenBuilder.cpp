@@ -1,0 +1,66 @@
+#include "content/ui/SettingsScreenBuilder.h"
+
+#include "content/ui/Icons.h"
+#include "content/ui/UiFactory.h"
+#include "foundation/ClickSound.h"
+#include "foundation/SettingPanel.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiStyle.h"
+#include "platform/ui/UiText.h"
+
+namespace {
+
+struct SwitchForms {
+    eng::Object* on;
+    eng::Object* off;
+};
+
+// A row: icon, label and a pill switch whose two forms are children.
+SwitchForms SwitchRow(eng::Scene& scene, eng::Object& body, const std::string& name, const std::string& label,
+                      float y, Icons::Draw (*icon)(bool)) {
+    auto& iconImage = UiFactory::Image(scene, body, name + "Icon", {{0.18f, 0}, {64, 64}, {0, y}}, eng::UiStyle::kBlue);
+    iconImage.shape = eng::UiImage::Shape::Circle;
+    iconImage.customDraw = icon(false);
+    UiFactory::Text(scene, body, name + "Label", label, {{0.45f, 0}, {200, 60}, {0, y}}, 32);
+    eng::UiButton& button = UiFactory::Button(scene, body, name, "", {{0.78f, 0}, {130, 62}, {0, y}}, eng::UiStyle::kPanel);
+    auto form = [&](const std::string& formName, const char* text, eng::Color c) {
+        eng::Object& o = UiFactory::Stretch(scene, button.object(), formName, 4);
+        eng::UiStyle::Button(o.AddComponent<eng::UiImage>(c), c);
+        o.GetComponent<eng::UiImage>()->raycastTarget = false;
+        auto& t = UiFactory::Stretch(scene, o, formName + "Text").AddComponent<eng::UiText>(text);
+        eng::UiStyle::Label(t, 28);
+        return &o;
+    };
+    return {form(name + "On", "ON", eng::UiStyle::kGreen), form(name + "Off", "OFF", eng::Color::Rgb(0x8a8aa0))};
+}
+
+}  // namespace
+
+SettingPanel& SettingsScreenBuilder::Build(eng::Scene& scene, eng::Object& canvas) {
+    eng::Object& body = UiFactory::ModalPanel(scene, canvas, "SettingPanel", "dimmedImage", {440, 420});
+    eng::Object& root = *body.parent();
+    auto& title = UiFactory::Text(scene, body, "settingsTitle", "SETTINGS", {{0.5f, 0}, {380, 70}, {0, 55}}, 46);
+    eng::UiStyle::Number(title, 46);
+    const SwitchForms sound = SwitchRow(scene, body, "soundSlider", "SOUND", 160, &Icons::Speaker);
+    const SwitchForms haptic = SwitchRow(scene, body, "hapticSlider", "VIBRATION", 250, &Icons::Vibration);
+
+    auto& panel = root.AddComponent<SettingPanel>();
+    panel.soundSliderOn = sound.on;
+    panel.soundSliderOff = sound.off;
+    panel.hapticSliderOn = haptic.on;
+    panel.hapticSliderOff = haptic.off;
+    panel.dimmedImage = root.FindChild("dimmedImage", false);
+    panel.panel = &root;
+    // The dimmer lives inside the panel's root, so it shows and hides with it.
+    panel.isDimmed = false;
+
+    body.FindChild("soundSlider")->GetComponent<eng::UiButton>()->AddListener([&panel] { panel.ToogleSound(); });
+    body.FindChild("hapticSlider")->GetComponent<eng::UiButton>()->AddListener([&panel] { panel.ToogleVibration(); });
+    eng::UiButton& close =
+        UiFactory::Button(scene, body, "SettingCloseButton", "X", {{1.0f, 0}, {72, 72}, {-18, 18}}, eng::UiStyle::kRed, 38);
+    close.object().AddComponent<ClickSound>().Close = true;
+    close.AddListener([&panel] { panel.DisablePanel(); });
+    return panel;
+}

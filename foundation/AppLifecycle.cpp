@@ -1,0 +1,18 @@
+#include "foundation/AppLifecycle.h"
+
+namespace {
+bool gPaused = false;
+}
+
+eng::Signal<bool>& AppLifecycle::OnApplicationPause() {
+    static eng::Signal<bool> signal;
+    return signal;
+}
+
+bool AppLifecycle::IsPaused() { return gPaused; }
+
+void AppLifecycle::SetPaused(bool paused) {
+    if (gPaused == paused) return;
+    gPaused = paused;
+    OnApplicationPause().Raise(paused);
+}

@@ -1,0 +1,17 @@
+#include "foundation/EnvironmentManager.h"
+
+#include "main_mode/SpawnPoint.h"
+
+void EnvironmentManager::ResetEnvironment() {
+    if (gridLines) gridLines->SetActive(true);
+    for (auto* list : {&playerGridPositions, &enemyGridPositions, &bossGridPositions})
+        for (SpawnPoint* slot : *list) slot->ResetSpawnPoint();
+}
+
+void EnvironmentManager::DisableEnvironment() {
+    if (environmentParent) environmentParent->transform.localPosition = {kHiddenOffset, 0, 0};
+}
+
+void EnvironmentManager::EnableEnvironment() {
+    if (environmentParent) environmentParent->transform.localPosition = {0, 0, 0};
+}

@@ -1,0 +1,44 @@
+#include "foundation/SoundManager.h"
+
+#include "foundation/GameServices.h"
+#include "foundation/settings/GameSettings.h"
+#include "platform/audio/AudioService.h"
+#include "services/VandrelSDK.h"
+
+bool SoundManager::ShouldPlaySound() { return GameSettings::Sound.Get() == "True"; }
+
+void SoundManager::PlayClip(const std::string& clip) {
+    if (!ShouldPlaySound()) return;
+    GameServices::audio().Play(clip);
+}
+
+void SoundManager::HitSound() {
+    if (!ShouldPlaySound() || GauntletHitSounds.empty()) return;
+    // Which of the interchangeable clips plays is cosmetic: it must not move
+    // the game's own random sequence.
+    const int index = engine().cosmetic.Range(0, static_cast<int>(GauntletHitSounds.size()));
+    GameServices::audio().Play(GauntletHitSounds[static_cast<size_t>(index)]);
+}
+
+void SoundManager::Mute() { GameServices::audio().SetVolume(0.0f); }
+void SoundManager::UnMute() { GameServices::audio().SetVolume(1.0f); }
+
+void SoundManager::OnAdStarted() {
+    Mute();
+    engine().time.timeScale = 0.0f;
+}
+
+void SoundManager::OnAdStopped() {
+    UnMute();
+    engine().time.timeScale = 1.0f;
+}
+
+void SoundManager::Awake() {
+    adStartHandle_ = VandrelSDK::OnAdStart().Add([this] { OnAdStarted(); });
+    adStopHandle_ = VandrelSDK::OnAdStop().Add([this] { OnAdStopped(); });
+}
+
+void SoundManager::OnDestroy() {
+    VandrelSDK::OnAdStart().Remove(adStartHandle_);
+    VandrelSDK::OnAdStop().Remove(adStopHandle_);
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "foundation/CustomSingleton.h"
+
+// Plays the game's one-shot effects, each only while the "Sound" switch is on.
+// Survives scene loads; mutes itself and stops game time while an advert
+// covers the game.
+class SoundManager : public CustomSingleton<SoundManager> {
+public:
+    // Clip names, one per effect (authored clips are registered by name).
+    std::vector<std::string> GauntletHitSounds{"GauntletHit1", "GauntletHit2", "GauntletHit3"};
+
+    static bool ShouldPlaySound();
+
+    void PlayBtnSound() { PlayClip("ButtonClick"); }
+    void CollectSound() { PlayClip("CollectClick"); }
+    void CloseBtnSound() { PlayClip("CloseButton"); }
+    void StartBtnSound() { PlayClip("StartButton"); }
+    void MergeSound() { PlayClip("Merge"); }
+    void FailedMergeSound() { PlayClip("FailedMerge"); }
+    void SpinnerSpawnedSound() { PlayClip("SpinnerSpawned"); }
+    void LevelUpSound() { PlayClip("LevelUp"); }
+    void LevelFailSound() { PlayClip("LevelLose"); }
+    void CashMultiplierSound() { PlayClip("CashMultiplier"); }
+    void NewSpinnerUnlockedSound() { PlayClip("newSpinnerUnlocked"); }
+    void AnnouncementSound() { PlayClip("announcement"); }
+    void HitSound();
+    void GauntletLevelUpSound() { PlayClip("GauntletLevelUp"); }
+    void GauntletFailSound() { PlayClip("GauntletFail"); }
+    void GauntletPopSound() { PlayClip("GauntletPop"); }
+    void GauntletRunSuccessSound() { PlayClip("GauntletRunSuccess"); }
+    void GauntletSlotMachineSound() { PlayClip("GauntletSlotMachine"); }
+    void GauntletFreezeEffectSound() { PlayClip("GauntletFreezeEffect"); }
+    void GauntletFrenzyEffectSound() { PlayClip("GauntletFrenzyEffect"); }
+    void GauntletHealEffectSound() { PlayClip("GauntletHealEffect"); }
+    void GauntletSmallWinSound() { PlayClip("GauntletSmallWinEffect"); }
+    void GauntletTickSound() { PlayClip("GauntletTickEffect"); }
+    void GauntletSpinnerPlacedSound() { PlayClip("GauntletSpinnerPlacedEffect"); }
+    void GauntletXpCollectSound() { PlayClip("GauntletXPCollect"); }
+    void GauntletZapSound() { PlayClip("GauntletZapEffect"); }
+    void GauntletUnlockSound() { PlayClip("GauntletUnlockEffect"); }
+    void GauntletPurchaseSound() { PlayClip("GauntletPurchaseEffect"); }
+    void GauntletBloodThirstSound() { PlayClip("GauntletBloodThirstEffect"); }
+    void GauntletDodgeSound() { PlayClip("GauntletDodgeEffect"); }
+    void GauntletMergeMasterSound() { PlayClip("GauntletMergeMasterEffect"); }
+    void GauntletSurvivorSound() { PlayClip("GauntletSurvivorEffect"); }
+
+    void Mute();
+    void UnMute();
+
+    // Advert start/stop handlers: the game stands still while covered.
+    void OnAdStarted();
+    void OnAdStopped();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void PlayClip(const std::string& clip);
+    int adStartHandle_ = 0;
+    int adStopHandle_ = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Signal.h"
+
+// The main interface's sound and vibration toggles: flip the stored switch,
+// pause or resume all audio, report the change. Every screen that offers the
+// switches calls these, so the behaviour is one.
+class SoundToggle {
+public:
+    static void ToggleSound();
+    static void ToggleVibration();
+    // Applies the stored "Sound" to the audio output (start of a scene).
+    static void ApplyStoredSound();
+    // Raised after either switch changed, for views showing the switches.
+    static eng::Signal<>& OnChanged();
+};

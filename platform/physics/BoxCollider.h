@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace eng {
+
+// A rectangle on the ground plane, turning with the object's yaw.
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1, 1, 1};  // full extents along local x and z; y is unused
+    ColliderShape Describe() const override;
+};
+
+}  // namespace eng

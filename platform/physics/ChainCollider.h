@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+namespace eng {
+
+// A closed loop of wall segments on the ground plane (the arena wall). The
+// wall blocks from one side only: with keepInside, bodies inside the loop
+// cannot leave it; otherwise bodies outside cannot enter. The points may be
+// given in either winding; y is unused.
+class ChainCollider : public Collider {
+public:
+    std::vector<Vec3> points;
+    bool keepInside = true;
+    ColliderShape Describe() const override;
+
+    // A regular polygon of `count` points around the local origin.
+    static std::vector<Vec3> Circle(float radius, int count);
+};
+
+}  // namespace eng

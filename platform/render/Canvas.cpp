@@ -1,0 +1,251 @@
+#include "platform/render/Canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/TextPainter.h"
+
+namespace eng {
+namespace {
+
+bool Opaque(const Mesh& mesh) {
+    return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const ColoredVertex& v) { return v.color.a == 255; });
+}
+
+SDL_Rect PixelRect(Rect r) {
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+struct Canvas::Impl {
+    SDL_Renderer* renderer;
+    ViewTransform view;
+    Vec2 output;
+    FontLibrary fonts;
+    TextPainter text;
+    MeshBuilder mesh;
+    std::vector<SDL_Vertex> scratch;
+    std::vector<Rect> clips;  // output pixels, innermost last
+
+    // The software renderer truncates vertex positions to whole pixels;
+    // shifting by half a pixel makes that a rounding.
+    float snap = 0.0f;
+
+    explicit Impl(SDL_Renderer* r) : renderer(r), text(reinterpret_cast<NativeRenderer*>(r), fonts) {
+        SDL_RendererInfo info;
+        if (r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) snap = 0.5f;
+        Refit();
+    }
+
+    void Refit() {
+        int w = 0, h = 0;
+        if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0) {
+            output = {static_cast<float>(w), static_cast<float>(h)};
+        }
+        view = ViewTransform::Fit(kReferenceSize, output);
+    }
+
+    void Draw(const Mesh& part, bool blend) {
+        if (part.Empty()) return;
+        scratch.resize(part.vertices.size());
+        for (size_t i = 0; i < part.vertices.size(); ++i) {
+            const ColoredVertex& v = part.vertices[i];
+            scratch[i] = {{v.position.x + snap, v.position.y + snap}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}};
+        }
+        // Opaque bodies are written without blending: identical pixels and
+        // much cheaper on the software renderer.
+        SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, nullptr, scratch.data(), static_cast<int>(scratch.size()), part.indices.data(),
+                           static_cast<int>(part.indices.size()));
+    }
+
+    void Submit() {
+        if (renderer) {
+            Draw(mesh.core, !Opaque(mesh.core));
+            Draw(mesh.fringe, true);
+        }
+        mesh.Clear();
+    }
+
+    void ApplyClip() {
+        if (!renderer) return;
+        if (clips.empty()) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            return;
+        }
+        SDL_Rect r = PixelRect(clips.back());
+        if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // empty clip: keep everything out
+        SDL_RenderSetClipRect(renderer, &r);
+    }
+
+    Vec2 Out(Vec2 p) const { return view.ToOutput(p); }
+    float Out(float length) const { return length * view.scale; }
+};
+
+Canvas::Canvas(NativeRenderer* renderer) : impl_(std::make_unique<Impl>(reinterpret_cast<SDL_Renderer*>(renderer))) {}
+
+Canvas::~Canvas() = default;
+
+const ViewTransform& Canvas::View() const { return impl_->view; }
+Vec2 Canvas::OutputSize() const { return impl_->output; }
+
+void Canvas::BeginFrame(Color background, Color letterbox) {
+    impl_->Refit();
+    impl_->clips.clear();
+    impl_->ApplyClip();
+    if (!impl_->renderer) return;
+    SDL_SetRenderDrawColor(impl_->renderer, letterbox.r, letterbox.g, letterbox.b, 255);
+    SDL_RenderClear(impl_->renderer);
+    FillRect({0.0f, 0.0f, kReferenceSize.x, kReferenceSize.y}, background.WithAlpha(255));
+}
+
+void Canvas::FillRect(Rect rect, Color color) {
+    if (!impl_->renderer || color.a == 0 || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    Rect o = impl_->view.ToOutputRect(rect);
+    SDL_FRect r{o.x, o.y, o.w, o.h};
+    SDL_SetRenderDrawBlendMode(impl_->renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl_->renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(impl_->renderer, &r);
+}
+
+void Canvas::FillRoundedRect(Rect rect, float radius, Color color) {
+    if (color.a == 0 || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    impl_->mesh.Convex(MeshBuilder::RoundedRect(impl_->view.ToOutputRect(rect), impl_->Out(radius)), color);
+    impl_->Submit();
+}
+
+void Canvas::StrokeRoundedRect(Rect rect, float radius, float width, Color color) {
+    if (color.a == 0 || rect.w <= 0.0f || rect.h <= 0.0f || width <= 0.0f) return;
+    impl_->mesh.Band(MeshBuilder::RoundedRect(impl_->view.ToOutputRect(rect), impl_->Out(radius)), impl_->Out(width), color);
+    impl_->Submit();
+}
+
+void Canvas::FillCircle(Vec2 center, float radius, Color color) { FillEllipse(center, radius, radius, color); }
+
+void Canvas::StrokeCircle(Vec2 center, float radius, float width, Color color) {
+    if (color.a == 0 || width <= 0.0f || radius <= 0.0f) return;
+    if (width * 0.5f >= radius) {
+        FillCircle(center, radius + width * 0.5f, color);
+        return;
+    }
+    const float r = impl_->Out(radius);
+    impl_->mesh.Band(MeshBuilder::Ellipse(impl_->Out(center), r, r), impl_->Out(width), color);
+    impl_->Submit();
+}
+
+void Canvas::FillEllipse(Vec2 center, float radiusX, float radiusY, Color color) {
+    if (color.a == 0 || radiusX <= 0.0f || radiusY <= 0.0f) return;
+    impl_->mesh.Convex(MeshBuilder::Ellipse(impl_->Out(center), impl_->Out(radiusX), impl_->Out(radiusY)), color);
+    impl_->Submit();
+}
+
+void Canvas::FillPolygon(std::span<const Vec2> points, Color color) {
+    if (color.a == 0 || points.size() < 3) return;
+    std::vector<Vec2> out;
+    out.reserve(points.size());
+    for (Vec2 p : points) out.push_back(impl_->Out(p));
+    impl_->mesh.Convex(out, color);
+    impl_->Submit();
+}
+
+void Canvas::FillTriangles(std::span<const ColoredVertex> vertices) {
+    std::vector<ColoredVertex> out(vertices.begin(), vertices.end());
+    for (ColoredVertex& v : out) v.position = impl_->Out(v.position);
+    impl_->mesh.Triangles(out);
+    impl_->Submit();
+}
+
+void Canvas::Line(Vec2 a, Vec2 b, float width, Color color) {
+    const Vec2 p = impl_->Out(a), q = impl_->Out(b);
+    const Vec2 d = q - p;
+    const float length = d.Length();
+    float w = impl_->Out(width);
+    if (color.a == 0 || length < 1e-4f || w <= 0.0f) return;
+    if (w < 1.0f) {  // hairline: keep one pixel, fade by coverage
+        color.a = static_cast<uint8_t>(color.a * w);
+        w = 1.0f;
+    }
+    const Vec2 n{-d.y / length * w * 0.5f, d.x / length * w * 0.5f};
+    const Vec2 quad[4] = {p + n, q + n, q - n, p - n};
+    impl_->mesh.Convex(quad, color);
+    impl_->Submit();
+}
+
+void Canvas::FillRadial(Vec2 center, float radius, float fraction, float startDegrees, Color color, bool clockwise) {
+    if (color.a == 0 || radius <= 0.0f || !(fraction > 0.0f)) return;
+    if (fraction >= 1.0f) {
+        FillCircle(center, radius, color);
+        return;
+    }
+    const float sweep = 2.0f * kPi * fraction * (clockwise ? 1.0f : -1.0f);
+    const Vec2 c = impl_->Out(center);
+    impl_->mesh.Fan(c, MeshBuilder::Arc(c, impl_->Out(radius), startDegrees * kDeg2Rad, sweep), color);
+    impl_->Submit();
+}
+
+void Canvas::DrawText(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align,
+                      Color outlineColor, float outlineWidth) {
+    impl_->text.Draw(text, position, pixelSize, color, align, outlineColor, outlineWidth, impl_->view);
+}
+
+Vec2 Canvas::MeasureText(std::string_view text, float pixelSize) {
+    // Measured at the reference size so that layout does not depend on the
+    // window's scale.
+    return impl_->fonts.Measure(text, pixelSize);
+}
+
+void Canvas::PushClip(Rect rect) {
+    Rect o = impl_->view.ToOutputRect(rect);
+    Rect bounds = impl_->clips.empty() ? Rect{0.0f, 0.0f, impl_->output.x, impl_->output.y} : impl_->clips.back();
+    impl_->clips.push_back(Intersect(o, bounds));
+    impl_->ApplyClip();
+}
+
+void Canvas::PopClip() {
+    if (impl_->clips.empty()) {
+        Log::Warning("canvas: PopClip without PushClip");
+        return;
+    }
+    impl_->clips.pop_back();
+    impl_->ApplyClip();
+}
+
+bool Canvas::SaveScreenshotPng(const std::string& path) {
+    const int w = static_cast<int>(impl_->output.x), h = static_cast<int>(impl_->output.y);
+    if (!impl_->renderer || w <= 0 || h <= 0) {
+        Log::Error("screenshot: no rendered frame for '" + path + "'");
+        return false;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 3);
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3) != 0) {
+        Log::Error(std::string("screenshot: cannot read pixels: ") + SDL_GetError());
+        return false;
+    }
+    return WritePngFile(path, w, h, pixels.data(), w * 3);
+}
+
+std::optional<Color> Canvas::ReadPixel(int x, int y) {
+    if (!impl_->renderer || x < 0 || y < 0 || x >= impl_->output.x || y >= impl_->output.y) return std::nullopt;
+    const SDL_Rect r{x, y, 1, 1};
+    uint8_t px[4] = {};
+    if (SDL_RenderReadPixels(impl_->renderer, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return std::nullopt;
+    return Color{px[0], px[1], px[2], px[3]};
+}
+
+}  // namespace eng

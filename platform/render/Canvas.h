@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/NativeHandles.h"
+#include "platform/render/Painter.h"
+#include "platform/render/ViewTransform.h"
+
+namespace eng {
+
+// Painter over a 2D renderer. Shapes are tessellated in output pixels with
+// feathered edges; the reference area is fitted to the renderer's output and
+// letterboxed. With a null renderer every call does nothing (text is still
+// measured).
+class Canvas final : public Painter {
+public:
+    explicit Canvas(NativeRenderer* renderer);
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Refits to the current output size, fills the bars with `letterbox` and
+    // the reference area with `background`, and resets the clip stack.
+    void BeginFrame(Color background, Color letterbox = {0, 0, 0, 255});
+    const ViewTransform& View() const;
+    Vec2 OutputSize() const;  // output pixels
+    // The pixels drawn so far, as an RGB PNG written atomically.
+    bool SaveScreenshotPng(const std::string& path);
+    std::optional<Color> ReadPixel(int x, int y);  // output pixels
+
+    void FillRect(Rect rect, Color color) override;
+    void FillRoundedRect(Rect rect, float radius, Color color) override;
+    void StrokeRoundedRect(Rect rect, float radius, float width, Color color) override;
+    void FillCircle(Vec2 center, float radius, Color color) override;
+    void StrokeCircle(Vec2 center, float radius, float width, Color color) override;
+    void FillEllipse(Vec2 center, float radiusX, float radiusY, Color color) override;
+    void FillPolygon(std::span<const Vec2> points, Color color) override;
+    void FillTriangles(std::span<const ColoredVertex> vertices) override;
+    void Line(Vec2 a, Vec2 b, float width, Color color) override;
+    void FillRadial(Vec2 center, float radius, float fraction, float startDegrees, Color color,
+                    bool clockwise = true) override;
+    void DrawText(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align = {},
+                  Color outlineColor = {0, 0, 0, 255}, float outlineWidth = 0.0f) override;
+    Vec2 MeasureText(std::string_view text, float pixelSize) override;
+    void PushClip(Rect rect) override;
+    void PopClip() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

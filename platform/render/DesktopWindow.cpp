@@ -1,0 +1,155 @@
+#include "platform/render/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/render/CanvasTarget.h"
+
+namespace eng {
+namespace {
+
+constexpr float kScreenShare = 0.92f;  // of the usable screen height a new window may take
+
+bool InitVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    const std::string first = SDL_GetError();
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver && std::strcmp(driver, "offscreen") == 0) {
+        Log::Error("window: cannot start the offscreen video driver: " + first);
+        return false;
+    }
+    Log::Warning("window: no display (" + first + "); falling back to the offscreen video driver");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    Log::Error(std::string("window: cannot start any video driver: ") + SDL_GetError());
+    return false;
+}
+
+// Shrinks the requested size, keeping its shape, when the screen is smaller.
+void FitToScreen(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    const float limit = usable.h * kScreenShare;
+    if (height <= limit) return;
+    const float k = limit / static_cast<float>(height);
+    width = std::max(1, static_cast<int>(width * k));
+    height = std::max(1, static_cast<int>(height * k));
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+    Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() + "); using software");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+struct DesktopWindow::Impl {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<CanvasTarget> target;
+    bool focused = true;
+
+    ~Impl() {
+        target.reset();  // destroys the renderer
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Window coordinates -> output pixels -> reference pixels.
+    Vec2 ToReference(int x, int y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const Vec2 out = target->OutputSize();
+        const float kx = ww > 0 ? out.x / static_cast<float>(ww) : 1.0f;
+        const float ky = wh > 0 ? out.y / static_cast<float>(wh) : 1.0f;
+        return target->View().ToReference({static_cast<float>(x) * kx, static_cast<float>(y) * ky});
+    }
+
+    void Focus(bool now, std::vector<InputEvent>& out) {
+        if (now == focused) return;
+        focused = now;
+        out.push_back({now ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost, {}, false});
+    }
+
+    void Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+        using K = InputEvent::Kind;
+        switch (e.type) {
+            case SDL_QUIT: out.push_back({K::Quit, {}, false}); break;
+            case SDL_APP_WILLENTERBACKGROUND: Focus(false, out); break;
+            case SDL_APP_DIDENTERFOREGROUND: Focus(true, out); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    Focus(false, out);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    Focus(true, out);
+                }
+                break;  // size changes are picked up by the next BeginFrame
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                    out.push_back({down ? K::PointerDown : K::PointerUp, ToReference(e.button.x, e.button.y), down});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                out.push_back({K::PointerMove, ToReference(e.motion.x, e.motion.y),
+                               (e.motion.state & SDL_BUTTON_LMASK) != 0});
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                    out.push_back({K::Back, {}, false});
+                }
+                break;
+            default: break;
+        }
+    }
+};
+
+DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+DesktopWindow::~DesktopWindow() = default;
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Create(const WindowOptions& options) {
+    if (!InitVideo()) return nullptr;
+    auto impl = std::make_unique<Impl>();  // from here on, Impl quits video
+    int width = std::max(1, options.width), height = std::max(1, options.height);
+    FitToScreen(width, height);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? Uint32{SDL_WINDOW_RESIZABLE} : 0u);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, flags);
+    if (!impl->window) {
+        Log::Error(std::string("window: cannot create the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = CreateRenderer(impl->window, options.vsync);
+    if (!renderer) {
+        Log::Error(std::string("window: cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    CanvasTarget::Backend backend;
+    backend.renderer = reinterpret_cast<NativeRenderer*>(renderer);
+    backend.release = [renderer] { SDL_DestroyRenderer(renderer); };
+    backend.presents = true;
+    impl->target = std::make_unique<CanvasTarget>(std::move(backend));
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
+}
+
+std::vector<InputEvent> DesktopWindow::PollEvents() {
+    std::vector<InputEvent> out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) impl_->Translate(e, out);
+    return out;
+}
+
+RenderTarget& DesktopWindow::Target() { return *impl_->target; }
+
+std::string DesktopWindow::VideoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+}  // namespace eng

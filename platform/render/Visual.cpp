@@ -1,0 +1,75 @@
+#include "platform/render/Visual.h"
+
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+
+namespace eng {
+namespace {
+
+Vec3 Turn(Vec2 offset, float yawDegrees) {
+    const float r = yawDegrees * kDeg2Rad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {offset.x * c + offset.y * s, 0.0f, -offset.x * s + offset.y * c};
+}
+
+}  // namespace
+
+ScreenPoint WorldPainter::Project(Vec3 world) const { return camera_.WorldToScreen(world); }
+
+float WorldPainter::Scale(Vec3 world) const {
+    const ScreenPoint p = camera_.WorldToScreen(world);
+    return p.behind ? 0.0f : camera_.PixelsPerUnitAt(p.depth);
+}
+
+void WorldPainter::FillFlatPolygon(Vec3 origin, std::span<const Vec2> points, float yawDegrees, Color color) const {
+    std::vector<Vec2> screen;
+    screen.reserve(points.size());
+    for (Vec2 p : points) {
+        const ScreenPoint s = camera_.WorldToScreen(origin + Turn(p, yawDegrees));
+        if (s.behind) return;
+        screen.push_back(s.position);
+    }
+    painter_.FillPolygon(screen, color);
+}
+
+void WorldPainter::FillFlatCircle(Vec3 center, float radius, Color color, int segments) const {
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        pts.push_back({std::cos(a) * radius, std::sin(a) * radius});
+    }
+    FillFlatPolygon(center, pts, 0.0f, color);
+}
+
+void WorldPainter::StrokeFlatCircle(Vec3 center, float radius, float width, Color color, int segments) const {
+    // Quads between the inner and outer rims, each a small convex polygon.
+    const float r0 = radius - width * 0.5f, r1 = radius + width * 0.5f;
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const Vec2 quad[4] = {{std::cos(a0) * r0, std::sin(a0) * r0},
+                              {std::cos(a0) * r1, std::sin(a0) * r1},
+                              {std::cos(a1) * r1, std::sin(a1) * r1},
+                              {std::cos(a1) * r0, std::sin(a1) * r0}};
+        FillFlatPolygon(center, quad, 0.0f, color);
+    }
+}
+
+void WorldPainter::FillFlatRoundedRect(Vec3 center, float width, float depth, float radius, Color color) const {
+    radius = std::min(radius, std::min(width, depth) * 0.5f);
+    const float hx = width * 0.5f - radius, hz = depth * 0.5f - radius;
+    std::vector<Vec2> pts;
+    const Vec2 corners[4] = {{hx, hz}, {-hx, hz}, {-hx, -hz}, {hx, -hz}};
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i <= 6; ++i) {
+            const float a = (static_cast<float>(c) * 90.0f + static_cast<float>(i) * 15.0f) * kDeg2Rad;
+            pts.push_back({corners[c].x + std::cos(a) * radius, corners[c].y + std::sin(a) * radius});
+        }
+    }
+    FillFlatPolygon(center, pts, 0.0f, color);
+}
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#include "platform/services/AdNetworkStandIn.h"
+
+#include <utility>
+
+namespace eng {
+
+namespace {
+// Float frame times summed over a show duration fall a hair short of it.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+void AdNetworkStandIn::SetCoverHandlers(CoverHandler onStart, CoverHandler onStop) {
+    onStart_ = std::move(onStart);
+    onStop_ = std::move(onStop);
+}
+
+void AdNetworkStandIn::Request(AdKind kind, std::string placement, Done done) {
+    const AdScript script = Script(kind);
+    if (script == AdScript::Unavailable) {
+        ready_.push_back({{kind, std::move(placement), false, "unavailable", kSourceName}, std::move(done)});
+        return;
+    }
+    queue_.push_back({kind, std::move(placement), script, std::move(done)});
+    if (!current_) StartNext();
+}
+
+void AdNetworkStandIn::Pump(float unscaledDt) {
+    // Results queued by callbacks of this pump wait for the next one.
+    std::vector<Ready> answers;
+    answers.swap(ready_);
+    for (Ready& r : answers)
+        if (r.done) r.done(r.outcome);
+
+    if (!current_) return;
+    current_->elapsed += unscaledDt;
+    if (current_->closed || current_->elapsed + kTimeEpsilon >= showSeconds_) FinishCurrent();
+}
+
+void AdNetworkStandIn::StartNext() {
+    if (queue_.empty()) return;
+    current_ = Showing{std::move(queue_.front())};
+    queue_.pop_front();
+    const Pending& r = current_->request;
+    if (presenter_) presenter_->Show(r.kind, r.placement, showSeconds_);
+    if (onStart_) onStart_(r.kind, r.placement);
+}
+
+void AdNetworkStandIn::FinishCurrent() {
+    Showing shown = std::move(*current_);
+    current_.reset();
+    if (presenter_) presenter_->Hide();
+    if (onStop_) onStop_(shown.request.kind, shown.request.placement);
+    const AdOutcome outcome = OutcomeOf(shown);
+    if (shown.request.done) shown.request.done(outcome);
+    // A request made by the callback above may already have started.
+    if (!current_) StartNext();
+}
+
+AdOutcome AdNetworkStandIn::OutcomeOf(const Showing& shown) {
+    const Pending& r = shown.request;
+    AdOutcome o{r.kind, r.placement, true, "", kSourceName};
+    if (shown.closed && r.kind == AdKind::Rewarded) {
+        o.success = false;
+        o.message = "closed early";
+    } else if (!shown.closed && r.script == AdScript::Fail) {
+        o.success = false;
+        o.message = "failed";
+    }
+    return o;
+}
+
+void AdNetworkStandIn::CloseCurrent() {
+    if (current_) current_->closed = true;
+}
+
+float AdNetworkStandIn::RemainingSeconds() const {
+    if (!current_) return 0;
+    const double left = showSeconds_ - current_->elapsed;
+    return left > 0 ? static_cast<float>(left) : 0.0f;
+}
+
+size_t AdNetworkStandIn::OutstandingCount() const {
+    return ready_.size() + queue_.size() + (current_ ? 1 : 0);
+}
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#pragma once
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/AdPresenter.h"
+#include "platform/services/AdTypes.h"
+
+namespace eng {
+
+// Local stand-in of the phone's advert networks. Every request gets exactly
+// one result, always delivered from Pump() on the main loop and never from
+// inside Request(), as the real networks hand their callbacks over to the
+// main loop. One advert covers the game at a time; later requests queue.
+class AdNetworkStandIn {
+public:
+    using Done = std::function<void(const AdOutcome&)>;
+    using CoverHandler = std::function<void(AdKind, const std::string& placement)>;
+
+    static constexpr float kDefaultShowSeconds = 0.5f;  // unscaled
+    static constexpr const char* kSourceName = "StandIn";
+
+    AdNetworkStandIn() { scripts_.fill(AdScript::Success); }
+
+    // Applies to requests made from now on; queued ones keep their script.
+    void SetScript(AdKind kind, AdScript script) { scripts_[Index(kind)] = script; }
+    AdScript Script(AdKind kind) const { return scripts_[Index(kind)]; }
+    bool IsAvailable(AdKind kind) const { return Script(kind) != AdScript::Unavailable; }
+
+    void SetShowSeconds(float seconds) { showSeconds_ = seconds > 0 ? seconds : 0; }
+    float ShowSeconds() const { return showSeconds_; }
+    void SetPresenter(AdPresenter* presenter) { presenter_ = presenter; }
+    // Raised when an advert starts covering the game (at once in Request when
+    // nothing else shows, else from Pump) and when it stops (from Pump).
+    void SetCoverHandlers(CoverHandler onStart, CoverHandler onStop);
+
+    // An unavailable request answers "unavailable" at the next Pump without
+    // covering the game; any other plays for the show duration, then answers.
+    void Request(AdKind kind, std::string placement, Done done);
+    void Pump(float unscaledDt);
+
+    // The presenter's close control: ends the advert at the next Pump. A
+    // rewarded video closed this way fails ("closed early"); other kinds
+    // count as watched.
+    void CloseCurrent();
+
+    bool IsShowing() const { return current_.has_value(); }
+    // Seconds left of the advert on screen, 0 when none shows.
+    float RemainingSeconds() const;
+    // Requests whose result is still to come, the one on screen included.
+    size_t OutstandingCount() const;
+
+private:
+    struct Pending {
+        AdKind kind;
+        std::string placement;
+        AdScript script;
+        Done done;
+    };
+    struct Showing {
+        Pending request;
+        double elapsed = 0;
+        bool closed = false;
+    };
+    struct Ready {
+        AdOutcome outcome;
+        Done done;
+    };
+
+    static size_t Index(AdKind kind) { return static_cast<size_t>(kind); }
+    void StartNext();
+    void FinishCurrent();
+    static AdOutcome OutcomeOf(const Showing& shown);
+
+    std::array<AdScript, 3> scripts_;
+    float showSeconds_ = kDefaultShowSeconds;
+    AdPresenter* presenter_ = nullptr;
+    CoverHandler onStart_, onStop_;
+    std::deque<Pending> queue_;
+    std::vector<Ready> ready_;
+    std::optional<Showing> current_;
+};
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#include "platform/services/AdTypes.h"
+
+namespace eng {
+
+const char* AdKindName(AdKind kind) {
+    switch (kind) {
+        case AdKind::Rewarded: return "rewarded";
+        case AdKind::Interstitial: return "interstitial";
+        case AdKind::AppOpen: return "appopen";
+    }
+    return "?";
+}
+
+const char* AdScriptName(AdScript script) {
+    switch (script) {
+        case AdScript::Success: return "success";
+        case AdScript::Fail: return "fail";
+        case AdScript::Unavailable: return "unavailable";
+    }
+    return "?";
+}
+
+std::optional<AdKind> ParseAdKind(std::string_view word) {
+    for (AdKind k : {AdKind::Rewarded, AdKind::Interstitial, AdKind::AppOpen})
+        if (word == AdKindName(k)) return k;
+    return std::nullopt;
+}
+
+std::optional<AdScript> ParseAdScript(std::string_view word) {
+    for (AdScript s : {AdScript::Success, AdScript::Fail, AdScript::Unavailable})
+        if (word == AdScriptName(s)) return s;
+    return std::nullopt;
+}
+
+}  // namespace eng

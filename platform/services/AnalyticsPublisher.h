@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+// Stand-in of the analytics service: each published event becomes one JSON
+// line of "analytics.jsonl" in the data folder, and the events since the last
+// TakeRecent() are kept for the headless driver's `events` command.
+// Publishing never fails towards the caller.
+class AnalyticsPublisher {
+public:
+    static constexpr const char* kFileName = "analytics.jsonl";
+    // Oldest events are dropped beyond this, so a driver that never asks
+    // can't grow memory without bound.
+    static constexpr size_t kRecentLimit = 2000;
+
+    // An empty folder keeps events in memory only. Setting another folder retries
+    // writing, after a failure.
+    void SetDataFolder(std::filesystem::path folder);
+    const std::filesystem::path& DataFolder() const { return folder_; }
+
+    void Publish(const nlohmann::json& event);
+    std::vector<nlohmann::json> TakeRecent();
+    size_t PublishedCount() const { return published_; }
+
+private:
+    std::filesystem::path folder_;
+    std::deque<nlohmann::json> recent_;
+    size_t published_ = 0;
+    bool fileBroken_ = false;  // the file failed once; no more attempts
+};
+
+}  // namespace eng

@@ -1,0 +1,214 @@
+#include "services/SpinnerMergeEventManager.h"
+
+#include "foundation/settings/GameSettings.h"
+#include "services/AnalyticsReporter.h"
+#include "services/AnalyticsTexts.h"
+#include "services/ReportContext.h"
+#include "services/VandrelSDK.h"
+
+namespace {
+
+using Texts = AnalyticsTexts;
+using Reporter = AnalyticsReporter;
+
+AnalyticsEvent RewardedVideo(const std::string& category, const std::string& element, const std::string& action) {
+    return AnalyticsEvent::Make("rewarded_video", category, element, action);
+}
+
+AnalyticsEvent RewardedVideoFail(const std::string& category, const std::string& element,
+                                 const std::string& reason) {
+    return RewardedVideo(category, element, "fail").Dimension(1, reason);
+}
+
+AnalyticsEvent IdleAd(const std::string& action, int coolDownTimer, const std::string& battleStatus) {
+    return AnalyticsEvent::Make("interstitial", "idle_ad", Texts::MainLevel(), action)
+        .Dimension(2, battleStatus)
+        .Value(coolDownTimer, AnalyticsUnit::Seconds);
+}
+
+AnalyticsEvent LevelEndInterstitial(const std::string& action) {
+    return AnalyticsEvent::Make("interstitial", "level_end", Texts::MainLevelMinusOne(), action);
+}
+
+AnalyticsEvent AppOpen(const std::string& action) { return AnalyticsEvent::Make("app_open", "", "", action); }
+
+AnalyticsEvent HudClick(const std::string& element) {
+    return AnalyticsEvent::Make("game_action", "hud_click", element, "click");
+}
+
+}  // namespace
+
+void SpinnerMergeEventManager::Awake() {
+    interstitialFailedHandle_ =
+        VandrelSDK::OnInterstitialFailed().Add([this](const VandrelAdError& e) { OnInterstitialFailed(e); });
+    interstitialSucceedHandle_ =
+        VandrelSDK::OnInterstitialSucceed().Add([this](const VandrelAdSuccess& s) { OnInterstitialSucceed(s); });
+    rewardedFailedHandle_ = VandrelSDK::OnRewardedFailed().Add([this](const VandrelAdError& e) { OnRewardedFailed(e); });
+}
+
+void SpinnerMergeEventManager::OnDestroy() {
+    VandrelSDK::OnInterstitialFailed().Remove(interstitialFailedHandle_);
+    VandrelSDK::OnInterstitialSucceed().Remove(interstitialSucceedHandle_);
+    VandrelSDK::OnRewardedFailed().Remove(rewardedFailedHandle_);
+}
+
+// --- advert notifications, by placement ---
+
+void SpinnerMergeEventManager::OnInterstitialFailed(const VandrelAdError& error) {
+    if (error.adName == "IdleAd")
+        IdleAdFailed(error.errorMessage, ReportContext::IdleHintDelaySeconds(), Texts::MainBattleStatus());
+    else if (error.adName == "EndCanvasInterstitial")
+        EndOfLevelInterstitialFailed(error.errorMessage);
+}
+
+void SpinnerMergeEventManager::OnInterstitialSucceed(const VandrelAdSuccess& success) {
+    if (success.adName == "IdleAd") {
+        FTUE_FirstAd("IdleIS");
+        IdleAdSucceed(ReportContext::IdleHintDelaySeconds(), Texts::MainBattleStatus());
+    } else if (success.adName == "EndCanvasInterstitial") {
+        FTUE_FirstAd("CanvasIS");
+        EndOfLevelInterstitialSucceed();
+    }
+}
+
+void SpinnerMergeEventManager::OnRewardedFailed(const VandrelAdError& error) {
+    const std::string& placement = error.adName;
+    if (placement == "SpawnCharacter") SpawnSpinnerRVFailed(error.errorMessage);
+    else if (placement == "LevelCompleteCash") CoinMultiplierRVFailed(error.errorMessage);
+    else if (placement == "SkipMission") MissionSkipRVFailed(ReportContext::CurrentMissionDescription(), error.errorMessage);
+    else if (placement == "BonusSpinner") BonusSpinnerRVFailed(error.errorMessage);
+}
+
+// --- app start and onboarding ---
+
+void SpinnerMergeEventManager::TextGroupInitialized(int value) {
+    Reporter::Report(AnalyticsEvent::Make("session_start", "test_group", Texts::PlatformAndVersion(),
+                                          "test_group_" + std::to_string(value)));
+}
+
+void SpinnerMergeEventManager::FTUE_FirstSpawn() { Reporter::ReportMainOnboardingStep(1, "first_spawn"); }
+void SpinnerMergeEventManager::FTUE_SecondSpawn() { Reporter::ReportMainOnboardingStep(2, "second_spawn"); }
+void SpinnerMergeEventManager::FTUE_FirstMerge() { Reporter::ReportMainOnboardingStep(3, "first_merge"); }
+void SpinnerMergeEventManager::FTUE_SpinnerUnlock() { Reporter::ReportMainOnboardingStep(4, "spinner_unlock"); }
+void SpinnerMergeEventManager::FTUE_SpinnerUnlockDismiss() {
+    Reporter::ReportMainOnboardingStep(5, "spinner_unlock_dismiss");
+}
+void SpinnerMergeEventManager::FTUE_StartBattle() { Reporter::ReportMainOnboardingStep(6, "start_battle"); }
+void SpinnerMergeEventManager::FTUE_WinBattle() { Reporter::ReportMainOnboardingStep(7, "win_battle"); }
+void SpinnerMergeEventManager::FTUE_Level1Complete(const std::string& endAction) {
+    Reporter::ReportMainOnboardingStep(8, "first_level_complete", endAction);
+}
+void SpinnerMergeEventManager::FTUE_MissionsUI() { Reporter::ReportMainOnboardingStep(9, "open_missions_UI"); }
+void SpinnerMergeEventManager::FTUE_ClaimsFirstMission() {
+    Reporter::ReportMainOnboardingStep(10, "claim_first_mission");
+}
+void SpinnerMergeEventManager::FTUE_MissionClose() { Reporter::ReportMainOnboardingStep(11, "close_missions_UI"); }
+void SpinnerMergeEventManager::FTUE_SpawnSpinnerLevel2() { Reporter::ReportMainOnboardingStep(12, "spawn_spinner_2"); }
+void SpinnerMergeEventManager::FTUE_SecondBattleStart() { Reporter::ReportMainOnboardingStep(13, "start_battle_2"); }
+void SpinnerMergeEventManager::FTUE_SecondBattleWin() { Reporter::ReportMainOnboardingStep(14, "win_battle_2"); }
+void SpinnerMergeEventManager::FTUE_DailyRewards() { Reporter::ReportMainOnboardingStep(15, "daily_rewards"); }
+void SpinnerMergeEventManager::FTUE_DailyRewardsClaim() {
+    Reporter::ReportMainOnboardingStep(16, "claim_daily_reward");
+}
+void SpinnerMergeEventManager::FTUE_FirstAd(const std::string& adType) { Reporter::ReportFirstAd(adType); }
+
+// --- settings and menu controls ---
+
+void SpinnerMergeEventManager::SoundsButtonClicked(int value) {
+    Reporter::Report(HudClick("sound_toggle").Value(value));
+}
+void SpinnerMergeEventManager::VibrationButtonClicked(int value) {
+    Reporter::Report(HudClick("vibrate_toggle").Value(value));
+}
+void SpinnerMergeEventManager::SettingsButtonClicked() { Reporter::Report(HudClick("settings")); }
+
+// --- rewarded-video funnels ---
+
+void SpinnerMergeEventManager::ResetRVEventFlags() {
+    for (const IntSetting* flag : {&GameSettings::SpawnSpinnerEventFlag, &GameSettings::CoinMultiplierEventFlag,
+                                   &GameSettings::MissionSkipEventFlag, &GameSettings::BonusSpinnerEventFlag})
+        flag->Set(0);
+}
+
+void SpinnerMergeEventManager::SpawnSpinnerRVRequested() {
+    Reporter::ReportFunnelRequest(GameSettings::SpawnSpinnerEventFlag,
+                                  RewardedVideo("spawn_spinner", Texts::MainLevel(), "request"));
+}
+void SpinnerMergeEventManager::SpawnSpinnerRVSucceed() {
+    Reporter::ReportFunnelSuccess(GameSettings::SpawnSpinnerEventFlag,
+                                  RewardedVideo("spawn_spinner", Texts::MainLevel(), "success"));
+    FTUE_FirstAd("SpawnSpinnerRV");
+}
+void SpinnerMergeEventManager::SpawnSpinnerRVFailed(const std::string& failureReason) {
+    Reporter::ReportFunnelFail(GameSettings::SpawnSpinnerEventFlag,
+                               RewardedVideoFail("spawn_spinner", Texts::MainLevel(), failureReason));
+}
+
+void SpinnerMergeEventManager::CoinMultiplierRVRequested() {
+    Reporter::ReportFunnelRequest(GameSettings::CoinMultiplierEventFlag,
+                                  RewardedVideo("coin_multiplier", Texts::MainLevel(), "request"));
+}
+void SpinnerMergeEventManager::CoinMultiplierRVSucceed() {
+    Reporter::ReportFunnelSuccess(GameSettings::CoinMultiplierEventFlag,
+                                  RewardedVideo("coin_multiplier", Texts::MainLevel(), "success"));
+    FTUE_FirstAd("CoinMultiplierRV");
+}
+void SpinnerMergeEventManager::CoinMultiplierRVFailed(const std::string& failureReason) {
+    Reporter::ReportFunnelFail(GameSettings::CoinMultiplierEventFlag,
+                               RewardedVideoFail("coin_multiplier", Texts::MainLevel(), failureReason));
+}
+
+void SpinnerMergeEventManager::MissionSkipRVRequested(const std::string& missionDescription) {
+    Reporter::ReportFunnelRequest(GameSettings::MissionSkipEventFlag,
+                                  RewardedVideo("mission_skip", missionDescription, "request"));
+}
+void SpinnerMergeEventManager::MissionSkipRVSucceed(const std::string& missionDescription) {
+    Reporter::ReportFunnelSuccess(GameSettings::MissionSkipEventFlag,
+                                  RewardedVideo("mission_skip", missionDescription, "success"));
+    FTUE_FirstAd("MissionSkipRV");
+}
+void SpinnerMergeEventManager::MissionSkipRVFailed(const std::string& missionDescription,
+                                                   const std::string& failureReason) {
+    Reporter::ReportFunnelFail(GameSettings::MissionSkipEventFlag,
+                               RewardedVideoFail("mission_skip", missionDescription, failureReason));
+}
+
+void SpinnerMergeEventManager::BonusSpinnerRVRequested() {
+    Reporter::ReportFunnelRequest(GameSettings::BonusSpinnerEventFlag,
+                                  RewardedVideo("bonus_spinner", Texts::MainLevel(), "request"));
+}
+void SpinnerMergeEventManager::BonusSpinnerRVSucceed() {
+    Reporter::ReportFunnelSuccess(GameSettings::BonusSpinnerEventFlag,
+                                  RewardedVideo("bonus_spinner", Texts::MainLevel(), "success"));
+}
+void SpinnerMergeEventManager::BonusSpinnerRVFailed(const std::string& failureReason) {
+    Reporter::ReportFunnelFail(GameSettings::BonusSpinnerEventFlag,
+                               RewardedVideoFail("bonus_spinner", Texts::MainLevel(), failureReason));
+}
+
+// --- interstitials ---
+
+void SpinnerMergeEventManager::IdleAdRequested(int coolDownTimer, const std::string& battleStatus) {
+    Reporter::Report(IdleAd("request", coolDownTimer, battleStatus));
+}
+void SpinnerMergeEventManager::IdleAdSucceed(int coolDownTimer, const std::string& battleStatus) {
+    Reporter::Report(IdleAd("success", coolDownTimer, battleStatus));
+}
+void SpinnerMergeEventManager::IdleAdFailed(const std::string& failureReason, int coolDownTimer,
+                                            const std::string& battleStatus) {
+    Reporter::Report(IdleAd("fail", coolDownTimer, battleStatus).Dimension(1, failureReason));
+}
+
+void SpinnerMergeEventManager::EndOfLevelInterstitialRequested() { Reporter::Report(LevelEndInterstitial("request")); }
+void SpinnerMergeEventManager::EndOfLevelInterstitialSucceed() { Reporter::Report(LevelEndInterstitial("success")); }
+void SpinnerMergeEventManager::EndOfLevelInterstitialFailed(const std::string& failureReason) {
+    Reporter::Report(LevelEndInterstitial("fail").Dimension(1, failureReason));
+}
+
+// --- app-open adverts ---
+
+void SpinnerMergeEventManager::AppOpenAdRequested() { Reporter::Report(AppOpen("request")); }
+void SpinnerMergeEventManager::AppOpenAdSucceed() { Reporter::Report(AppOpen("success")); }
+void SpinnerMergeEventManager::AppOpenAdFailed(const std::string& failureReason) {
+    Reporter::Report(AppOpen("fail").Dimension(1, failureReason));
+}

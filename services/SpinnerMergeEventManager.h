@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+
+#include "foundation/CustomSingleton.h"
+#include "services/VandrelAdError.h"
+#include "services/VandrelAdSuccess.h"
+
+// Analytics reporter of the app, the main mode and its adverts: one operation
+// per reported moment. Survives scene loads; listens to the publisher
+// services' advert notifications from its creation on.
+class SpinnerMergeEventManager : public CustomSingleton<SpinnerMergeEventManager> {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    // App start.
+    void TextGroupInitialized(int value);
+
+    // Main onboarding, each once per install.
+    void FTUE_FirstSpawn();
+    void FTUE_SecondSpawn();
+    void FTUE_FirstMerge();
+    void FTUE_SpinnerUnlock();
+    void FTUE_SpinnerUnlockDismiss();
+    void FTUE_StartBattle();
+    void FTUE_WinBattle();
+    // endAction: "coin_multiplier" or "no_thanks".
+    void FTUE_Level1Complete(const std::string& endAction);
+    void FTUE_MissionsUI();
+    void FTUE_ClaimsFirstMission();
+    void FTUE_MissionClose();
+    void FTUE_SpawnSpinnerLevel2();
+    void FTUE_SecondBattleStart();
+    void FTUE_SecondBattleWin();
+    void FTUE_DailyRewards();
+    void FTUE_DailyRewardsClaim();
+    // adType: "SpawnSpinnerRV", "CoinMultiplierRV", "MissionSkipRV",
+    // "BonusSpinnerRV", "IdleIS" or "CanvasIS".
+    void FTUE_FirstAd(const std::string& adType);
+
+    // Settings and menu controls. value: 1 switched on, 0 off.
+    void SoundsButtonClicked(int value);
+    void VibrationButtonClicked(int value);
+    void SettingsButtonClicked();
+
+    // Rewarded-video funnels; cleared at every main-scene start.
+    void ResetRVEventFlags();
+    void SpawnSpinnerRVRequested();
+    void SpawnSpinnerRVSucceed();
+    void SpawnSpinnerRVFailed(const std::string& failureReason);
+    void CoinMultiplierRVRequested();
+    void CoinMultiplierRVSucceed();
+    void CoinMultiplierRVFailed(const std::string& failureReason);
+    void MissionSkipRVRequested(const std::string& missionDescription);
+    void MissionSkipRVSucceed(const std::string& missionDescription);
+    void MissionSkipRVFailed(const std::string& missionDescription, const std::string& failureReason);
+    void BonusSpinnerRVRequested();
+    void BonusSpinnerRVSucceed();
+    void BonusSpinnerRVFailed(const std::string& failureReason);
+
+    // Interstitials; coolDownTimer in whole seconds, battleStatus
+    // "battle_active" or "".
+    void IdleAdRequested(int coolDownTimer, const std::string& battleStatus);
+    void IdleAdSucceed(int coolDownTimer, const std::string& battleStatus);
+    void IdleAdFailed(const std::string& failureReason, int coolDownTimer, const std::string& battleStatus);
+    void EndOfLevelInterstitialRequested();
+    void EndOfLevelInterstitialSucceed();
+    void EndOfLevelInterstitialFailed(const std::string& failureReason);
+
+    // App-open adverts.
+    void AppOpenAdRequested();
+    void AppOpenAdSucceed();
+    void AppOpenAdFailed(const std::string& failureReason);
+
+private:
+    void OnInterstitialFailed(const VandrelAdError& error);
+    void OnInterstitialSucceed(const VandrelAdSuccess& success);
+    void OnRewardedFailed(const VandrelAdError& error);
+
+    int interstitialFailedHandle_ = 0, interstitialSucceedHandle_ = 0, rewardedFailedHandle_ = 0;
+};

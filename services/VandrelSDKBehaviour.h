@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "foundation/CustomSingleton.h"
+#include "platform/services/AdNetworkStandIn.h"
+#include "platform/services/TestGroupService.h"
+#include "services/VandrelSDKSettings.h"
+
+// The publisher services component: owns the advert network and test-group
+// stand-ins, pumps them every frame in unscaled time (adverts run while the
+// game's time scale is 0) and turns their results into the callbacks and
+// notifications of VandrelSDK. Lives in the boot scene and survives loads.
+class VandrelSDKBehaviour : public CustomSingleton<VandrelSDKBehaviour> {
+public:
+    // Call before the first frame; test-group settings given later are ignored
+    // (the group is settled at Start).
+    VandrelSDKBehaviour();
+
+    void Configure(const VandrelSDKSettings& settings);
+
+    void ShowRewardedVideo(const std::string& placementName, std::function<void(bool)> callback);
+    void ShowInterstitial(const std::string& placementName, bool ignoreInterval);
+    // For the app-open advert flow: `done(success, message)` runs once.
+    void ShowAppOpenAd(const std::string& placementName, std::function<void(bool, const std::string&)> done);
+    bool IsRewardedVideoAvailable() const { return network_.IsAvailable(eng::AdKind::Rewarded); }
+
+    // The stand-ins, for the headless driver's `ad ...` commands and the
+    // window build's presenter.
+    eng::AdNetworkStandIn& network() { return network_; }
+    const eng::TestGroupService& testGroups() const { return testGroups_; }
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnTestGroupArrived(int group);
+
+    VandrelSDKSettings settings_;
+    eng::AdNetworkStandIn network_;
+    eng::TestGroupService testGroups_;
+    bool covering_ = false;
+};

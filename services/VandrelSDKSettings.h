@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+#include "platform/services/AdNetworkStandIn.h"
+#include "platform/services/TestGroupService.h"
+
+namespace eng {
+class Random;
+}
+
+// How the boot scene sets up the publisher services' stand-ins.
+struct VandrelSDKSettings {
+    // Where "testgroup.json" lives; empty: the game's data folder.
+    std::filesystem::path dataFolder;
+    // The --test-group flag; wins over the stored group and replaces it.
+    std::optional<int> testGroupOverride;
+    float adShowSeconds = eng::AdNetworkStandIn::kDefaultShowSeconds;          // unscaled
+    float testGroupDelaySeconds = eng::TestGroupService::kDefaultDelaySeconds;  // unscaled
+    // Draws a new player's group; null: the engine's game generator.
+    eng::Random* random = nullptr;
+};

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/OffscreenTarget.h"
+
+namespace eng {
+namespace {
+
+constexpr Color kBlack{0, 0, 0, 255};
+constexpr Color kRed{230, 20, 40, 255};
+constexpr Color kBlue{20, 40, 200, 255};
+
+Color Pixel(RenderTarget& t, int x, int y) {
+    std::optional<Color> c = t.ReadPixel(x, y);
+    EXPECT_TRUE(c.has_value()) << x << "," << y;
+    return c.value_or(Color{1, 2, 3, 4});
+}
+
+TEST(CanvasTest, FilledCircleCoversItsCentreOnly) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.IsValid());
+    Painter& p = target.BeginFrame(kBlack);
+    p.FillCircle({270, 480}, 50, kRed);
+    target.EndFrame();
+    EXPECT_EQ(Pixel(target, 270, 480), kRed);
+    EXPECT_EQ(Pixel(target, 270 + 47, 480), kRed);
+    EXPECT_EQ(Pixel(target, 270, 480 - 47), kRed);
+    EXPECT_EQ(Pixel(target, 270 + 60, 480), kBlack);
+    EXPECT_EQ(Pixel(target, 270 + 38, 480 + 38), kBlack);  // outside the circle, inside its box
+}
+
+TEST(CanvasTest, ReferenceSpaceScalesAndLetterboxes) {
+    OffscreenTarget half(270, 480);
+    half.BeginFrame(kBlack).FillCircle({270, 480}, 50, kRed);
+    EXPECT_EQ(Pixel(half, 135, 240), kRed);
+    EXPECT_EQ(Pixel(half, 135 + 30, 240), kBlack);
+
+    OffscreenTarget wide(960, 960);  // reference area is x 210..750
+    wide.BeginFrame(kBlue).FillRect({0, 0, 10, 10}, kRed);
+    EXPECT_EQ(Pixel(wide, 100, 480), kBlack);  // bar
+    EXPECT_EQ(Pixel(wide, 480, 480), kBlue);
+    EXPECT_EQ(Pixel(wide, 215, 5), kRed);
+}
+
+TEST(CanvasTest, ShapesLandWhereTheySay) {
+    OffscreenTarget target;
+    Painter& p = target.BeginFrame(kBlack);
+    p.FillRoundedRect({100, 100, 200, 100}, 30, kRed);
+    p.FillRadial({270, 600}, 60, 0.25f, -90.0f, kBlue);  // from 12 o'clock to 3 o'clock
+    p.StrokeCircle({270, 800}, 50, 10, kRed);
+    p.Line({20, 900}, {120, 900}, 6, kBlue);
+    EXPECT_EQ(Pixel(target, 200, 150), kRed);
+    EXPECT_EQ(Pixel(target, 102, 102), kBlack);  // rounded-off corner
+    EXPECT_EQ(Pixel(target, 270 + 25, 600 - 25), kBlue);
+    EXPECT_EQ(Pixel(target, 270 - 25, 600 - 25), kBlack);
+    EXPECT_EQ(Pixel(target, 270 + 25, 600 + 25), kBlack);
+    EXPECT_EQ(Pixel(target, 270 + 50, 800), kRed);  // on the ring
+    EXPECT_EQ(Pixel(target, 270, 800), kBlack);     // ring's hole
+    EXPECT_EQ(Pixel(target, 70, 900), kBlue);
+    EXPECT_EQ(Pixel(target, 70, 906), kBlack);
+}
+
+TEST(CanvasTest, TranslucentShapesBlendAndClipsRestrict) {
+    OffscreenTarget target;
+    Painter& p = target.BeginFrame(kBlack);
+    p.FillCircle({100, 100}, 40, Color{255, 255, 255, 128});
+    Color c = Pixel(target, 100, 100);
+    EXPECT_NEAR(c.r, 128, 2);
+    EXPECT_NEAR(c.g, 128, 2);
+
+    p.PushClip({0, 300, 270, 100});
+    p.PushClip({200, 300, 200, 100});  // nested: intersection is x 200..270
+    p.FillRect({0, 0, 540, 960}, kRed);
+    p.PopClip();
+    p.FillCircle({50, 350}, 20, kBlue);
+    p.PopClip();
+    EXPECT_EQ(Pixel(target, 230, 350), kRed);
+    EXPECT_EQ(Pixel(target, 300, 350), kBlack);
+    EXPECT_EQ(Pixel(target, 150, 350), kBlack);
+    EXPECT_EQ(Pixel(target, 50, 350), kBlue);
+    EXPECT_EQ(Pixel(target, 230, 500), kBlack);  // clip applied to the region only
+}
+
+TEST(CanvasTest, GradientInterpolatesVertically) {
+    OffscreenTarget target;
+    Painter& p = target.BeginFrame(kBlack);
+    p.FillRectGradient({0, 0, 540, 200}, Color{0, 0, 0, 255}, Color{0, 200, 0, 255});
+    EXPECT_LT(Pixel(target, 270, 10).g, 30);
+    EXPECT_NEAR(Pixel(target, 270, 100).g, 100, 6);
+    EXPECT_GT(Pixel(target, 270, 190).g, 170);
+}
+
+TEST(TextTest, MeasureGrowsWithLengthSizeAndLines) {
+    OffscreenTarget target;
+    Painter& p = target.GetPainter();
+    Vec2 one = p.MeasureText("8", 32), four = p.MeasureText("8888", 32);
+    EXPECT_GT(one.x, 0.0f);
+    EXPECT_GT(four.x, one.x * 3.0f);
+    EXPECT_GT(p.MeasureText("8", 64).x, one.x * 1.5f);
+    EXPECT_GT(p.MeasureText("88\n88", 32).y, one.y * 1.8f);
+    EXPECT_NEAR(p.MeasureText("88\n88", 32).x, p.MeasureText("88", 32).x, 0.5f);
+}
+
+TEST(TextTest, DrawsAlignedTextWithOutline) {
+    OffscreenTarget target;
+    Painter& p = target.BeginFrame(kBlack);
+    const Vec2 size = p.MeasureText("WWW", 60);
+    p.DrawText("WWW", {270, 480}, 60, kRed, {HAlign::Right, VAlign::Bottom}, kBlue, 4);
+    int red = 0, blue = 0, leaked = 0;
+    for (int y = 380; y < 580; y += 2) {
+        for (int x = 100; x < 440; x += 2) {
+            Color c = Pixel(target, x, y);
+            bool inside = x <= 275 && y <= 485 && x >= 270 - size.x - 5 && y >= 480 - size.y - 5;
+            if (c == kRed) ++red;
+            if (c == kBlue) ++blue;
+            if (!(c == kBlack) && !inside) ++leaked;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(blue, 10);
+    EXPECT_EQ(leaked, 0);
+}
+
+TEST(TextTest, MissingFontStillMeasuresAndWarnsOnce) {
+    Log::Clear();
+    FontLibrary fonts({"/nonexistent/font.ttf"});
+    EXPECT_FALSE(fonts.Available());
+    Vec2 a = fonts.Measure("abc", 20), b = fonts.Measure("abcdef", 20);
+    EXPECT_GT(a.x, 0.0f);
+    EXPECT_GT(a.y, 0.0f);
+    EXPECT_GT(b.x, a.x);
+    EXPECT_EQ(fonts.Font(20), nullptr);
+    EXPECT_EQ(Log::Count("no font could be opened"), 1);
+}
+
+}  // namespace
+}  // namespace eng
