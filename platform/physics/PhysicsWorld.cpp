@@ -378,6 +378,8 @@ float PhysicsWorld::BodyAngularVelocity(const Rigidbody& body) const {
 }
 
 void PhysicsWorld::SetBodyAngularVelocity(Rigidbody& body, float radiansPerSecond) {
+    // Box2D would still turn a fixed-rotation body set spinning by hand.
+    if (body.freezeRotation) return;
     body.entry_->body->SetAngularVelocity(-radiansPerSecond);
 }
 
@@ -398,6 +400,7 @@ void PhysicsWorld::ApplyPlanarForce(Rigidbody& body, Vec3 force, ForceMode mode)
 }
 
 void PhysicsWorld::ApplyTorque(Rigidbody& body, float torque, ForceMode mode) {
+    if (body.freezeRotation) return;
     impl_->ApplySettings(*body.entry_);
     b2Body* b = body.entry_->body;
     const float t = -torque;  // Box2D turns the other way round

@@ -40,6 +40,13 @@ void FitToScreen(int& width, int& height) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+    // The offscreen driver has no GPU behind it: probing for one (also for
+    // the window's framebuffer) only costs time and leaks in the GL loader.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
     Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() + "); using software");
@@ -116,6 +123,8 @@ DesktopWindow::~DesktopWindow() = default;
 std::unique_ptr<DesktopWindow> DesktopWindow::Create(const WindowOptions& options) {
     if (!InitVideo()) return nullptr;
     auto impl = std::make_unique<Impl>();  // from here on, Impl quits video
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0) Log::Info("window: offscreen video driver, nothing is shown");
     int width = std::max(1, options.width), height = std::max(1, options.height);
     FitToScreen(width, height);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? Uint32{SDL_WINDOW_RESIZABLE} : 0u);

@@ -118,6 +118,7 @@ TEST_F(VandrelSDKBehaviourTest, InterstitialOutcomesReportByPlacement) {
                                         {"action", "success"}, {"dimension2", ""}, {"value", 20},
                                         {"unit", "Seconds"}}));
 
+    cover.clear();
     sdk->network().SetScript(AdKind::Interstitial, AdScript::Unavailable);
     VandrelSDK::Monetization::ShowInterstitial("EndCanvasInterstitial", false);
     VandrelSDK::Monetization::ShowInterstitial("GauntletEndCanvasInterstitial", false);

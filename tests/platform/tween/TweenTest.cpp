@@ -48,7 +48,7 @@ TEST(TweenManager, DelayCapturesStartLateAndCompletesOnceOnTheEndValue) {
     m.Update(0.4f, 0.4f);
     EXPECT_EQ(x.v, 0);
     x.v = 2;  // the start value is read when the delay ends
-    m.Update(0.6f, 0.6f);  // 0.1 s into the tween
+    m.Update(0.2f, 0.2f);  // 0.1 s into the tween
     EXPECT_NEAR(x.v, 2 + 8 * 0.1f, 1e-4f);
     m.Update(0.5f, 0.5f);
     EXPECT_NEAR(x.v, 2 + 8 * 0.6f, 1e-4f);
@@ -166,7 +166,7 @@ TEST(TweenManager, EngineTimeScaleAndDestroyedTargets) {
     EXPECT_NEAR(b.transform.localPosition.x, 3, 1e-3f);
     engine.Destroy(&b);  // its tween must not touch the freed object
     engine.time.timeScale = 1;
-    for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60);
-    EXPECT_FLOAT_EQ(a.transform.localPosition.x, 6);
+    for (int i = 0; i < 61; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(a.transform.localPosition.x, 6);
     EXPECT_EQ(engine.tweens.Count(), 0u);
 }

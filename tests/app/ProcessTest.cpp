@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TempDir.h"
+
+// These run the real binary as a player's script would.
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+};
+
+std::string Binary() {
+    const char* bin = std::getenv("SPINNERS_BIN");
+    return bin ? bin : SPINNERS_BIN_PATH;
+}
+
+Result RunGame(const std::string& args, const std::string& script) {
+    TempDir tmp("script");
+    const auto scriptFile = tmp / "in.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string cmd = Binary() + " " + args + " < " + scriptFile.string() + " 2>/dev/null";
+    Result r;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+nlohmann::json LastState(const std::string& out) {
+    const size_t start = out.rfind("{\"board\"");
+    return nlohmann::json::parse(out.substr(start, out.find('\n', start) - start));
+}
+
+TEST(Process, BootsToTheMainSceneAndKeepsItsStoreAcrossRuns) {
+    TempDir dir("proc");
+    const std::string args = "--headless --data-dir " + dir.path().string();
+    Result first = RunGame(args, "wait 2\nstate\nset int LevelNoInfinity 4\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    const auto s = LastState(first.out);
+    EXPECT_EQ(s["scene"], 1);
+    EXPECT_EQ(s["settings"]["TotalCoinsFloat"], 75);
+    EXPECT_TRUE(s["settings"]["BaseAppVersion"].is_string());
+
+    Result second = RunGame(args, "wait 1\nstate\n");
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_EQ(LastState(second.out)["settings"]["LevelNoInfinity"], 4);
+}
+
+TEST(Process, AKillInTheMiddleOfSettingsChangesLeavesAReadableStore) {
+    TempDir dir("kill");
+    const std::string args = "--headless --data-dir " + dir.path().string();
+    std::string script = "wait 1\n";
+    for (int i = 0; i < 40; ++i) script += "set int LevelNoInfinity " + std::to_string(i) + "\n";
+    script += "set float TotalCoinsFloat 5.5\nkill\nset int LevelNoInfinity 999\n";
+    Result killed = RunGame(args, script);
+    EXPECT_EQ(killed.exitCode, 0);
+    Result next = RunGame(args, "wait 1\nstate\n");
+    const auto s = LastState(next.out);
+    EXPECT_EQ(s["settings"]["LevelNoInfinity"], 39);
+    EXPECT_EQ(s["settings"]["TotalCoinsFloat"], 5.5);
+}
+
+TEST(Process, BadFlagsAndFoldersFailClearly) {
+    EXPECT_EQ(RunGame("--headless --frobnicate", "").exitCode, 2);
+    EXPECT_EQ(RunGame("--headless --seed", "").exitCode, 2);
+    TempDir dir("blocked");
+    std::ofstream(dir / "file") << "not a folder";
+    EXPECT_NE(RunGame("--headless --data-dir " + (dir / "file").string(), "quit\n").exitCode, 0);
+}
+
+TEST(Process, AFailedCommandMakesTheExitCodeNonZero) {
+    TempDir dir("fail");
+    Result r = RunGame("--headless --data-dir " + dir.path().string(), "tap NoSuchButton\nquit\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("error: ", 0), 0u) << r.out;
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "support/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, std::optional<int> testGroup)
+    : app_(std::make_unique<GameApp>()) {
+    Options options;
+    options.headless = true;
+    options.dataDir = dataDir.string();
+    options.seed = seed;
+    options.seedGiven = true;
+    options.testGroup = testGroup;
+    std::string error;
+    const bool ok = app_->Init(options, error);
+    EXPECT_TRUE(ok) << error;
+    driver_ = std::make_unique<HeadlessDriver>(*app_, out_);
+}
+
+HeadlessGame::~HeadlessGame() { Quit(); }
+
+void HeadlessGame::Quit() {
+    if (!driver_) return;
+    if (!driver_->finished()) driver_->Execute("quit");
+    driver_.reset();
+    app_.reset();
+}
+
+bool HeadlessGame::Run(const std::string& commands) {
+    std::istringstream in(commands);
+    bool ok = true;
+    for (std::string line; std::getline(in, line);) ok = driver_->Execute(line) && ok;
+    return ok;
+}
+
+nlohmann::json HeadlessGame::State() {
+    TakeOutput();
+    Run("state");
+    std::string line = TakeOutput();
+    return nlohmann::json::parse(line);
+}
+
+bool HeadlessGame::BootToMainScene(float maxSeconds) {
+    const int frames = static_cast<int>(maxSeconds * 60);
+    for (int i = 0; i < frames; ++i) {
+        if (app_->engine().activeSceneIndex() == 1) {
+            app_->Frame();  // the scene's first frame: Start has run
+            return true;
+        }
+        app_->Frame();
+    }
+    return app_->engine().activeSceneIndex() == 1;
+}
+
+std::string HeadlessGame::TakeOutput() {
+    std::string s = out_.str();
+    out_.str("");
+    out_.clear();
+    return s;
+}

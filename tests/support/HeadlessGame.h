@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "app/HeadlessDriver.h"
+
+// The whole game in this process, headless, driven by driver commands as a
+// script would drive the binary.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed = 1,
+                          std::optional<int> testGroup = std::nullopt);
+    ~HeadlessGame();
+
+    // Runs the lines; true when none failed. Output lines collect in output().
+    bool Run(const std::string& commands);
+    nlohmann::json State();
+    // Frames until the main scene is up (boot done), at most `maxSeconds`.
+    bool BootToMainScene(float maxSeconds = 5.0f);
+    std::string TakeOutput();
+    GameApp& app() { return *app_; }
+    void Quit();
+
+private:
+    std::ostringstream out_;
+    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<HeadlessDriver> driver_;
+};
