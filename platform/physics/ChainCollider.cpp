@@ -28,7 +28,7 @@ ColliderShape ChainCollider::Describe() const {
     // loop faces inwards and holds bodies in, a counter-clockwise one faces
     // outwards.
     const bool clockwise = SignedArea2(s.loop) < 0;
-    if (clockwise == keepInside) std::reverse(s.loop.begin(), s.loop.end());
+    if (clockwise != keepInside) std::reverse(s.loop.begin(), s.loop.end());
     return s;
 }
 
