@@ -480,7 +480,13 @@ void PhysicsWorld::Impl::PostStep(BodyEntry& e, float dt) {
 }
 
 void PhysicsWorld::Impl::Deliver(const ContactTracker::Event& ev) {
-    const auto alive = [&] { return live.count(ev.a) && live.count(ev.b); };
+    // Re-checked before every call: a callback may remove either collider,
+    // and an object marked destroyed takes no further part.
+    const auto alive = [&] {
+        auto ia = live.find(ev.a), ib = live.find(ev.b);
+        return ia != live.end() && ib != live.end() && !ia->second->object().destroyed() &&
+               !ib->second->object().destroyed();
+    };
     if (!alive()) return;
     Object& a = live[ev.a]->object();
     Object& b = live[ev.b]->object();

@@ -78,7 +78,10 @@ public:
     int BodyCount() const;
     int64_t StepCount() const { return stepCount_; }
 
-    // --- for Rigidbody and Collider ---
+private:
+    friend class Rigidbody;
+    friend class Collider;
+    struct Impl;
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     void Register(Collider& collider);
@@ -93,8 +96,6 @@ public:
     void ApplyPlanarForce(Rigidbody& body, Vec3 force, ForceMode mode);
     void ApplyTorque(Rigidbody& body, float torque, ForceMode mode);
 
-private:
-    struct Impl;
     bool PassesQueryFilter(const Collider& collider, uint32_t layerMask) const;
 
     std::unique_ptr<Impl> impl_;

@@ -1,4 +1,5 @@
 #include "PhysicsScene.h"
+#include "platform/core/Log.h"
 
 using namespace eng;
 
@@ -136,6 +137,28 @@ TEST_F(BodyTest, DisablingRemovesTheBodyAndEnablingRebuildsIt) {
     EXPECT_EQ(rb.position(), Vec3(0, 0, 2));
     engine.Destroy(&rb.object());
     EXPECT_EQ(world.BodyCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsInstall, WorldInstalledLateTakesInEnabledComponents) {
+    Engine engine;
+    engine.RegisterScene(0, "Late", [](Scene& s) {
+        Object& o = s.CreateObject("ball");
+        o.AddComponent<Rigidbody>().useGravity = false;
+        o.AddComponent<CircleCollider>();
+    });
+    engine.LoadSceneNow(0);
+    EXPECT_TRUE(Log::Contains("enabled with no physics world"));
+    PhysicsWorld world;
+    world.Install(engine);
+    EXPECT_EQ(world.BodyCount(), 1);
+    auto* rb = engine.Find("ball")->GetComponent<Rigidbody>();
+    rb->SetVelocity({1, 0, 0});
+    for (int i = 0; i < 50; ++i) engine.Frame(Time::fixedDeltaTime);
+    EXPECT_NEAR(rb->object().transform.position().x, 1, 1e-4f);
 }
 
 }  // namespace
