@@ -54,6 +54,11 @@ std::string Tail(const std::string& line, size_t skip) {
 
 constexpr int kDragMoveFrames = 8;
 
+// Stored texts may hold any bytes; a line of output must still be JSON.
+std::string JsonLine(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace
 
 HeadlessDriver::HeadlessDriver(GameApp& app, std::ostream& out) : app_(app), out_(out) { RegisterCommands(); }
@@ -70,11 +75,11 @@ void HeadlessDriver::RegisterCommands() {
     RegisterWorldCommands();
     RegisterStoreCommands();
     commands_["state"] = [this](const Args&) {
-        out_ << StateReport::Build(app_).dump() << "\n" << std::flush;
+        out_ << JsonLine(StateReport::Build(app_)) << "\n" << std::flush;
         return true;
     };
     commands_["events"] = [this](const Args&) {
-        for (const auto& e : AnalyticsService::publisher().TakeRecent()) out_ << e.dump() << "\n";
+        for (const auto& e : AnalyticsService::publisher().TakeRecent()) out_ << JsonLine(e) << "\n";
         out_ << std::flush;
         return true;
     };

@@ -202,9 +202,6 @@ void PhysicsWorld::Install(Engine& engine) {
 }
 
 void PhysicsWorld::WarnMissing(const Component& component) {
-    static bool warned = false;
-    if (warned) return;
-    warned = true;
     Log::Warning("Physics component on '" + component.object().name + "' enabled with no physics world; it will not move");
 }
 
