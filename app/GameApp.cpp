@@ -87,6 +87,21 @@ void GameApp::BindServices(const Options& options) {
 void GameApp::Frame(float seconds) {
     engine_->Frame(seconds);
     device_.AdvanceClock(seconds);
+    if (!reportedStartup_ && engine_->activeSceneIndex() == SceneCatalog::kMain) {
+        reportedStartup_ = true;
+        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ProcessStart());
+        eng::Log::Info("Startup: first main-scene frame " + std::to_string(ms.count()) + " ms after process start");
+    }
+}
+
+std::chrono::steady_clock::time_point GameApp::ProcessStart() {
+    // Initialised during static initialisation, before main() runs.
+    static const auto start = std::chrono::steady_clock::now();
+    return start;
+}
+
+namespace {
+[[maybe_unused]] const auto kTouchProcessStart = GameApp::ProcessStart();
 }
 
 void GameApp::Frames(int count) {

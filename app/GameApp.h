@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -49,6 +50,7 @@ public:
     eng::AudioService& audio() { return *audio_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     bool headless() const { return headless_; }
+    static std::chrono::steady_clock::time_point ProcessStart();
 
 private:
     void BindServices(const Options& options);
@@ -63,4 +65,5 @@ private:
     std::filesystem::path dataFolder_;
     bool headless_ = true;
     bool shutDown_ = false;
+    bool reportedStartup_ = false;
 };

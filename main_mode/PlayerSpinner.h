@@ -1,4 +1,5 @@
 #pragma once
+#include "content/SpinnerCatalog.h"
 #include "main_mode/SpinnerBase.h"
 
 class SpawnPoint;
@@ -8,4 +9,5 @@ class PlayerSpinner : public SpinnerBase {
 public:
     bool bonusSpinner = false;
     SpawnPoint* spawnPoint = nullptr;  // the slot it stands on (none while dragged)
+    SpawnChar spawnChar;               // level category and what a merge makes
 };

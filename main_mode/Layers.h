@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+// Physics layers of the main mode's objects (Object::layer).
+namespace Layers {
+constexpr int kPlayerSlot = 8;     // board slots: the downward ray under a dragged spinner
+constexpr int kEnemySlot = 9;      // enemy and boss pads
+constexpr int kPlayerSpinner = 10; // what the pick ray tests
+constexpr int kEnemySpinner = 11;
+constexpr int kBoss = 12;
+
+constexpr uint32_t Mask(int layer) { return 1u << layer; }
+}  // namespace Layers
