@@ -55,7 +55,7 @@ bool GameApp::Init(const Options& options, std::string& error) {
     sdk.dataFolder = dataFolder_;
     sdk.testGroupOverride = options.testGroup;
     sdk.random = &GameRandom::Get();
-    BootSceneBuilder::SetServiceSettings(sdk);
+    BootSceneBuilder::SetServiceSettings(sdk, !headless_);
     analytics_ = std::make_unique<eng::AnalyticsPublisher>();
     analytics_->SetDataFolder(dataFolder_);
     AnalyticsService::Bind(analytics_.get());

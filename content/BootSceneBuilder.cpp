@@ -1,11 +1,14 @@
 #include "content/BootSceneBuilder.h"
 
+#include "content/EnemySideBuilder.h"
 #include "content/EnvironmentBuilder.h"
+#include "content/ui/AdCardBuilder.h"
 #include "content/ui/UiFactory.h"
 #include "foundation/AppStart.h"
 #include "foundation/BackCompatibilityManager.h"
 #include "foundation/PlayerActivityManager.h"
 #include "foundation/SoundManager.h"
+#include "main_mode/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiStyle.h"
@@ -20,6 +23,11 @@ namespace {
 VandrelSDKSettings& Settings() {
     static VandrelSDKSettings settings;
     return settings;
+}
+
+bool& ShowAdCards() {
+    static bool show = false;
+    return show;
 }
 
 template <class T>
@@ -42,7 +50,10 @@ void BuildSplash(eng::Scene& scene) {
 
 }  // namespace
 
-void BootSceneBuilder::SetServiceSettings(const VandrelSDKSettings& settings) { Settings() = settings; }
+void BootSceneBuilder::SetServiceSettings(const VandrelSDKSettings& settings, bool showAdCards) {
+    Settings() = settings;
+    ShowAdCards() = showAdCards;
+}
 
 void BootSceneBuilder::Build(eng::Scene& scene) {
     // Creation order is wake order: the services and reporters first, so the
@@ -54,7 +65,10 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<AppStart>(scene, "AppStart");
     Survivor<PlayerActivityManager>(scene, "PlayerActivityManager");
     Survivor<SoundManager>(scene, "SoundManager");
+    Survivor<SaveManager>(scene, "SaveManager");
     eng::Engine::Current().DontDestroyOnLoad(EnvironmentBuilder::Build(scene));
+    EnemySideBuilder::AddSurvivors(scene);
     Survivor<AppOpenAdManager>(scene, "AppOpenAdManager");
+    if (ShowAdCards()) AdCardBuilder::Build(scene);
     BuildSplash(scene);
 }

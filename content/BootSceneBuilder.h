@@ -9,7 +9,8 @@ class Scene;
 // loads) and a splash while the publisher services get ready.
 class BootSceneBuilder {
 public:
-    // Set by the application before the boot scene loads.
-    static void SetServiceSettings(const VandrelSDKSettings& settings);
+    // Set by the application before the boot scene loads. The window build
+    // shows adverts as a card; headless runs script their outcomes.
+    static void SetServiceSettings(const VandrelSDKSettings& settings, bool showAdCards);
     static void Build(eng::Scene& scene);
 };

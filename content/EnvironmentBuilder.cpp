@@ -4,17 +4,21 @@
 
 #include "content/BoardLayout.h"
 #include "content/visuals/ArenaVisual.h"
+#include "content/visuals/HighlightVisual.h"
 #include "content/visuals/TileVisual.h"
 #include "foundation/EnvironmentManager.h"
+#include "main_mode/Layers.h"
 #include "main_mode/SpawnPoint.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace {
 
 SpawnPoint& AddSlot(eng::Scene& scene, eng::Object& parent, const std::string& name, eng::Vec3 at, float size,
-                    eng::Color fill, bool round) {
+                    eng::Color fill, bool round, int layer) {
     eng::Object& o = scene.CreateObject(name, &parent);
     o.transform.localPosition = at;
+    o.layer = layer;
     auto& tile = o.AddComponent<TileVisual>();
     tile.size = size;
     tile.fill = fill;
@@ -26,17 +30,24 @@ SpawnPoint& AddSlot(eng::Scene& scene, eng::Object& parent, const std::string& n
 void BuildSlots(eng::Scene& scene, eng::Object& root, EnvironmentManager& env, const BoardLayout& b) {
     eng::Object& grid = scene.CreateObject("gridLines", &root);
     env.gridLines = &grid;
-    for (int i = 0; i < b.PlayerSlotCount(); ++i)
-        env.playerGridPositions.push_back(
-            &AddSlot(scene, grid, std::to_string(i), b.PlayerSlot(i), b.tileSize, eng::Color::Rgb(0x27336b), false));
+    for (int i = 0; i < b.PlayerSlotCount(); ++i) {
+        SpawnPoint& slot = AddSlot(scene, grid, std::to_string(i), b.PlayerSlot(i), b.tileSize,
+                                   eng::Color::Rgb(0x27336b), false, Layers::kPlayerSlot);
+        // The ray under a dragged spinner finds the slot by this trigger; it
+        // never pushes fighters.
+        auto& area = slot.object().AddComponent<eng::BoxCollider>();
+        area.size = {b.tileSize, 1, b.tileSize};
+        area.isTrigger = true;
+        env.playerGridPositions.push_back(&slot);
+    }
     eng::Object& enemies = scene.CreateObject("enemyGrid", &root);
     for (size_t i = 0; i < b.enemySlots.size(); ++i)
         env.enemyGridPositions.push_back(&AddSlot(scene, enemies, "enemy" + std::to_string(i), b.enemySlots[i], 1.1f,
-                                                  eng::Color::Rgb(0x4a1f3d), true));
+                                                  eng::Color::Rgb(0x4a1f3d), true, Layers::kEnemySlot));
     eng::Object& bosses = scene.CreateObject("bossGrid", &root);
     for (size_t i = 0; i < b.bossSlots.size(); ++i) {
         SpawnPoint& slot = AddSlot(scene, bosses, "boss" + std::to_string(i), b.bossSlots[i], 1.6f,
-                                   eng::Color::Rgb(0x4a1f3d), true);
+                                   eng::Color::Rgb(0x4a1f3d), true, Layers::kEnemySlot);
         slot.object().GetComponent<TileVisual>()->SetEnabled(false);  // bosses stand on the open floor
         env.bossGridPositions.push_back(&slot);
     }
@@ -46,19 +57,15 @@ void BuildMarkers(eng::Scene& scene, eng::Object& root, EnvironmentManager& env,
     eng::Object& marker = scene.CreateObject("placementGrid", &root);
     auto& tile = marker.AddComponent<TileVisual>();
     tile.size = b.tileSize * 1.05f;
-    tile.fill = eng::Color::Rgb(0x22c55e, 120);
+    tile.fill = eng::Color::Rgb(0x22c55e, 150);
     tile.edge = eng::Color::Rgb(0x86efac);
-    tile.order = eng::Visual::Effect;
+    // On the floor, over the slot it marks and under the dragged spinner.
+    tile.order = eng::Visual::Decal;
     marker.SetActive(false);
     env.placementGrid = &marker;
     for (int i = 0; i + 1 < b.PlayerSlotCount(); ++i) {
         eng::Object& h = scene.CreateObject("highlight" + std::to_string(i), &root);
-        auto& ring = h.AddComponent<TileVisual>();
-        ring.round = true;
-        ring.size = b.tileSize * 0.95f;
-        ring.fill = eng::Color::Rgb(0xfacc15, 90);
-        ring.edge = eng::Color::Rgb(0xfde047);
-        ring.order = eng::Visual::Effect;
+        h.AddComponent<HighlightVisual>().radius = b.tileSize * 0.52f;
         h.SetActive(false);
         env.highlights.push_back(&h);
     }

@@ -1,12 +1,137 @@
 #include "main_mode/GameManager.h"
 
+#include <cmath>
+
 #include "foundation/EnvironmentManager.h"
+#include "foundation/Extension.h"
 #include "foundation/GameServices.h"
+#include "foundation/VibratePop.h"
+#include "foundation/settings/GameSettings.h"
+#include "main_mode/BalanceManager.h"
+#include "main_mode/PlayerSpinner.h"
+#include "main_mode/EnemyLineups.h"
+#include "main_mode/SpinnerManager.h"
+#include "main_mode/UIManager.h"
+#include "meta/NewChallengeHandler.h"
 #include "platform/device/Device.h"
+#include "services/SpinnerMergeEventManager.h"
+#include "services/VandrelSDK.h"
 
 void GameManager::Awake() {
     GameServices::device().SetTargetFrameRate(kTargetFrameRate);
     // Every level starts from an empty board model; the saved board is
     // restored on top of it.
     if (EnvironmentManager* env = EnvironmentManager::instance()) env->ResetEnvironment();
+    if (playersPrefebs.empty()) playersPrefebs = SpinnerCatalog::Shipped().players();
+    if (enemyPrefebs.empty()) enemyPrefebs = SpinnerCatalog::Shipped().enemies();
+    if (!playerSpinnerParent) playerSpinnerParent = &object();
+}
+
+void GameManager::Start() {
+    InitWallet();
+    if (auto* events = SpinnerMergeEventManager::instance()) events->ResetRVEventFlags();
+    LoadPlayerSpinners();
+    LoadEnemy();
+}
+
+void GameManager::LoadEnemy() {
+    if (EnemyLineups* lineups = EnemyLineups::instance()) lineups->LoadLevelEnemies();
+}
+
+void GameManager::OnDestroy() {
+    players.clear();
+    enemies.clear();
+}
+
+int GameManager::FirstSpawnCost(int levelIndex) {
+    return static_cast<int>(std::nearbyint(15.0 * levelIndex + 15.0));  // half to even
+}
+
+void GameManager::InitWallet() {
+    coinCount = GameSettings::TotalCoinsFloat.Get();
+    if (GameSettings::SpawnCostFirst.Get() == 0) {
+        GameSettings::SpawnCost.Set(FirstSpawnCost(GameSettings::LevelNoInfinity.Get()));
+        GameSettings::SpawnCostFirst.Set(1);
+    }
+}
+
+void GameManager::LoadPlayerSpinners() {
+    firstLoad = true;
+    if (SpinnerManager* sm = SpinnerManager::instance()) sm->LoadPlayerSpinners();
+}
+
+void GameManager::VibrateIt() { VibratePop::Vibrate(); }
+
+void GameManager::RefreshWalletAndPrice() {
+    if (UIManager* ui = UIManager::instance()) {
+        ui->SetCoinText(coinCount);
+        ui->SetSpawnCostText(GameSettings::SpawnCost.Get());
+    }
+}
+
+void GameManager::SpawnChar() {
+    SpinnerManager* sm = SpinnerManager::instance();
+    const int price = GameSettings::SpawnCost.Get();
+    if (!firstLoad || !sm || coinCount < static_cast<float>(price)) return;
+    const int slot = sm->CheckIfGridAvaliable();
+    if (slot < 0) return;
+    VibrateIt();
+    coinCount -= static_cast<float>(price);
+    auto* events = SpinnerMergeEventManager::instance();
+    if (events) events->SpawnSpinnerCoinSpent(price);
+    GameSettings::SpawnCost.Set(NextSpawnCost(price));
+    RefreshWalletAndPrice();
+    BalanceManager::SetCoin(coinCount);
+    NewChallengeHandler::Report(ChallengeType::Spend, price);
+    sm->SpawnPlayerSpinner(slot, GameSettings::SpawnBlade.Get());
+    ReportSpawnOnboarding();
+    if (events) events->SpinnerSpawnedWithCoins(GameSettings::SpawnCost.Get());
+    if (UIManager* ui = UIManager::instance()) ui->SetRVButton();
+}
+
+void GameManager::ReportSpawnOnboarding() {
+    auto* events = SpinnerMergeEventManager::instance();
+    if (!events) return;
+    if (GameSettings::MissionFirstTime.Get() == 0) {
+        // The merge hand of the tutorial comes with the tutorial feature.
+        if (players.size() % 2 == 0) events->FTUE_SecondSpawn();
+        else events->FTUE_FirstSpawn();
+    }
+    if (GameSettings::LevelNoInfinity.Get() == 1) events->FTUE_SpawnSpinnerLevel2();
+}
+
+void GameManager::SpawnCharRV() {
+    auto* events = SpinnerMergeEventManager::instance();
+    if (events) {
+        events->SpinnerSpawnWithRVClicked();
+        events->SpawnSpinnerRVRequested();
+    }
+    VandrelSDK::Monetization::ShowRewardedVideo("SpawnCharacter", [](bool isSuccess) {
+        GameManager* gm = GameManager::instance();
+        UIManager* ui = UIManager::instance();
+        if (!isSuccess) {
+            if (ui) ui->ShowNoInternetNotice();
+            return;
+        }
+        NewChallengeHandler::Report(ChallengeType::Watch, 1);
+        SpinnerManager* sm = SpinnerManager::instance();
+        const int slot = sm ? sm->CheckIfGridAvaliable() : -1;
+        if (!gm || slot < 0) return;
+        gm->VibrateIt();
+        sm->SpawnPlayerSpinner(slot, GameSettings::SpawnBlade.Get());
+        if (auto* reporter = SpinnerMergeEventManager::instance()) {
+            reporter->SpinnerSpawnedWithRV();
+            reporter->SpawnSpinnerRVSucceed();
+        }
+    });
+}
+
+void GameManager::AddMoney(int value) {
+    coinCount += static_cast<float>(value);
+    BalanceManager::SetCoin(coinCount);
+    NewChallengeHandler::Report(ChallengeType::Earn, value);
+    if (UIManager* ui = UIManager::instance()) {
+        ui->SetCoinText(coinCount);
+        ui->SetRVButton();
+    }
 }

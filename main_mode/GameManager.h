@@ -1,9 +1,92 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "content/SpinnerCatalog.h"
 #include "foundation/CustomSingleton.h"
+#include "platform/core/Math.h"
+#include "platform/core/Signal.h"
+#include "platform/physics/PhysicsTypes.h"
+
+class PlayerSpinner;
+class CharacterBase;
+class SpawnPoint;
 
 // The main scene's controller: one per load of the main scene (one level).
+// Between fights it runs the board: picking, dragging and dropping spinners,
+// merging, buying, and the coin wallet.
 class GameManager : public CustomSingleton<GameManager> {
 public:
     static constexpr int kTargetFrameRate = 60;
+    static inline const std::string defaultSpinnerName = "Top1";
+    static constexpr int kPickLayer = 10;       // layer of the player spinners
+    static constexpr float kRayLength = 200;    // camera ray, world units
+    static constexpr float kDownRayLength = 5;  // from a spinner onto its slot
+    static constexpr float kPickEnlarge = 0.3f; // added to each scale axis
+
+    // Rosters. Template i is the spinner of level index i.
+    std::vector<SpinnerTemplate> playersPrefebs;
+    std::vector<SpinnerTemplate> enemyPrefebs;
+    std::vector<PlayerSpinner*> players;
+    std::vector<CharacterBase*> enemies;
+    eng::Object* playerSpinnerParent = nullptr;
+    bool firstLoad = false;  // the saved board has been restored; buying waits for it
+
+    // Fight state, owned by the level flow; the board is only handled while
+    // neither is set.
+    bool fightStarted = false;
+    bool levelEnded = false;
+
+    // Drag state.
+    PlayerSpinner* selectedObj = nullptr;
+    SpawnPoint* orgGrid = nullptr;
+    SpawnPoint* currentGrid = nullptr;
+    eng::Vec3 orgScale;
+
+    float coinCount = 0;
+
+    // Raised with the new highest level (1-based) when a merge reaches it;
+    // the new-spinner panel and the collection badge listen.
+    eng::Signal<int> onNewSpinnerLevel;  // the live coin wallet (stored as TotalCoinsFloat)
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    void LoadPlayerSpinners();
+    // Fills the enemy side for this level (boss line-up or hit-point budget).
+    void LoadEnemy();
+
+    // Board handling, every frame of the merge phase.
+    void TryToPickDraggableObject();
+    void HighlightGrid();
+    bool CastRay(int layerMask, eng::RaycastHit& hit) const;
+    void ResolveDrop();
+    void TryToPlaceDraggableObject();
+    void TryToMergeSpinners();
+    void MergeIt();
+    void SpinnerGoesBackToItsOriginalPos();
+
+    // Buying and the wallet.
+    void SpawnChar();
+    void SpawnCharRV();
+    void AddMoney(int value);
+    void VibrateIt();
+
+    // Spawn price on the very first start: 15 x level index + 15.
+    static int FirstSpawnCost(int levelIndex);
+    // Each purchase raises the price by half, rounded down.
+    static int NextSpawnCost(int price) { return price + price / 2; }
+
+private:
+    void InitWallet();
+    bool BoardInputBlocked() const;
+    SpawnPoint* SlotBelow(eng::Vec3 position) const;
+    void RefreshWalletAndPrice();
+    void ReportSpawnOnboarding();
+    void ReachNewLevel(int category);
+    // Ends the pick-up look: scale back to orgScale, drawn on the board again.
+    void PutDown();
 };

@@ -1,17 +1,39 @@
 #include "main_mode/UIManager.h"
 
+#include <algorithm>
+
 #include "foundation/Extension.h"
 #include "foundation/SettingPanel.h"
 #include "foundation/SoundToggle.h"
 #include "foundation/settings/GameSettings.h"
+#include "main_mode/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/UiTweens.h"
 #include "services/SpinnerMergeEventManager.h"
+#include "services/VandrelSDK.h"
+
+namespace {
+const char* kRVFillId = "SpawnRVFill";
+const char* kNoInternetId = "spawnRVNoInternet";
+constexpr float kNoInternetSeconds = 1.6f;
+}  // namespace
 
 void UIManager::InitializeUI() {
     SetGemText();
     SetCoinText(GameSettings::TotalCoinsFloat.Get());
     if (levelText) levelText->text = "LEVEL " + std::to_string(GameSettings::LevelNoInfinity.Get() + 1);
     SoundToggle::ApplyStoredSound();
+    SetSpawnCostText(GameSettings::SpawnCost.Get());
+    ShowSpawnBladePicture(GameSettings::SpawnBlade.Get());
+    if (spawnRVNoInternetText) spawnRVNoInternetText->object().SetActive(false);
+    // During the first-merge onboarding the fight button waits for the merge.
+    ShowFightButton(GameSettings::MissionFirstTime.Get() != 0);
+    SetRVButton();
 }
 
 void UIManager::SetGemText() {
@@ -22,10 +44,88 @@ void UIManager::SetCoinText(float wallet) {
     if (coinText) coinText->text = Extension::FormatFloatWithPrefix(wallet, true, true);
 }
 
+void UIManager::SetSpawnCostText(int price) {
+    if (spawnCostText) spawnCostText->text = Extension::FormatFloatWithPrefix(price, true, true);
+}
+
 void UIManager::ToogleSound() { SoundToggle::ToggleSound(); }
 void UIManager::ToogleVibration() { SoundToggle::ToggleVibration(); }
 
 void UIManager::SettingButtonPressed() {
     if (auto* events = SpinnerMergeEventManager::instance()) events->SettingsButtonClicked();
     if (settingPanel) settingPanel->EnablePanel();
+}
+
+void UIManager::SetRVButton() {
+    if (!Spawn || !SpawnRV) return;
+    GameManager* gm = GameManager::instance();
+    const float wallet = gm ? gm->coinCount : GameSettings::TotalCoinsFloat.Get();
+    const bool affordable = wallet >= static_cast<float>(GameSettings::SpawnCost.Get());
+    Spawn->object().SetActive(affordable);
+    SpawnRV->object().SetActive(!affordable);
+    engine().tweens.Kill(kRVFillId);
+    const int group = VandrelSDK::ActiveTestGroupIndex();
+    if (affordable || !spawnRVSlider || (group != 2 && group != 3)) {
+        if (spawnRVSlider) spawnRVSlider->object().SetActive(false);
+        SpawnRV->interactable = true;
+        return;
+    }
+    // Test groups 2 and 3: the video offer unlocks after a short fill.
+    SpawnRV->interactable = false;
+    spawnRVSlider->object().SetActive(true);
+    spawnRVSlider->SetValueWithoutNotify(0);
+    eng::UiSlider* slider = spawnRVSlider;
+    eng::UiButton* button = SpawnRV;
+    eng::TweenValue(*slider, 1, kRVFillSeconds).SetId(kRVFillId).OnComplete([slider, button] {
+        button->interactable = true;
+        slider->object().SetActive(false);
+    });
+}
+
+void UIManager::ShowSpawnBladePicture(int spawnLevel) {
+    if (PlayerBladeSprite.empty()) return;
+    const size_t i = static_cast<size_t>(std::clamp(spawnLevel, 0, static_cast<int>(PlayerBladeSprite.size()) - 1));
+    for (eng::UiImage* img : {SpawnBladeImg, SpawnBladeRewardImg})
+        if (img) img->customDraw = PlayerBladeSprite[i];
+}
+
+void UIManager::ShowNoInternetNotice() {
+    if (!spawnRVNoInternetText) return;
+    eng::Object& notice = spawnRVNoInternetText->object();
+    notice.SetActive(false);
+    notice.SetActive(true);
+    if (auto* rect = notice.GetComponent<eng::RectTransform>()) eng::PunchScale(*rect, 0.25f, 0.35f);
+    CancelInvoke(kNoInternetId);
+    Invoke(kNoInternetId, kNoInternetSeconds, [&notice] { notice.SetActive(false); });
+}
+
+void UIManager::ShakeFightButton() {
+    if (!fightButton || !fightButton->object().activeInHierarchy()) return;
+    auto* rect = fightButton->object().GetComponent<eng::RectTransform>();
+    if (!rect) return;
+    engine().tweens.Kill(kGoShakeId, true);
+    eng::PunchScale(*rect, 0.12f, 0.5f, 8).SetId(kGoShakeId);
+    shakeTimer_ = 0;
+}
+
+void UIManager::ShowFightButton(bool show) {
+    if (fightButton) fightButton->object().SetActive(show);
+}
+
+bool UIManager::IsBoardInputBlocked() const {
+    if (settingPanel && settingPanel->panel && settingPanel->panel->activeInHierarchy()) return true;
+    for (const eng::Object* screen : boardBlockingScreens)
+        if (screen && screen->activeInHierarchy()) return true;
+    return false;
+}
+
+void UIManager::Update() {
+    // A board with spinners on it nudges the player towards the fight.
+    GameManager* gm = GameManager::instance();
+    if (!gm || gm->players.empty() || gm->fightStarted) {
+        shakeTimer_ = 0;
+        return;
+    }
+    shakeTimer_ += engine().time.deltaTime;
+    if (shakeTimer_ >= kGoShakeInterval) ShakeFightButton();
 }

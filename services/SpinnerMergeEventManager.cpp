@@ -122,6 +122,78 @@ void SpinnerMergeEventManager::VibrationButtonClicked(int value) {
 }
 void SpinnerMergeEventManager::SettingsButtonClicked() { Reporter::Report(HudClick("settings")); }
 
+// --- board play ---
+
+namespace {
+// Element of the purchase events: the level a purchase buys.
+std::string SpawnLevelSpinner() { return Texts::Spinner(GameSettings::SpawnBlade.Get() + 1); }
+
+AnalyticsEvent SpawnSpinner(const std::string& action) {
+    return AnalyticsEvent::Make("game_action", "spawn_spinner", SpawnLevelSpinner(), action)
+        .Dimension(1, Texts::MainLevel());
+}
+}  // namespace
+
+void SpinnerMergeEventManager::SpinnerSpawnedWithCoins(int spawnCost) {
+    Reporter::Report(SpawnSpinner("spawn").Value(spawnCost));
+}
+void SpinnerMergeEventManager::SpinnerSpawnWithRVClicked() { Reporter::Report(SpawnSpinner("buy_click")); }
+void SpinnerMergeEventManager::SpinnerSpawnedWithRV() { Reporter::Report(SpawnSpinner("buy")); }
+void SpinnerMergeEventManager::SpinnersMerged(const std::string& spinnerLevel) {
+    Reporter::Report(AnalyticsEvent::Make("game_action", "spinner_merge", "spinner_" + spinnerLevel, "merge")
+                         .Dimension(1, Texts::MainLevel()));
+}
+void SpinnerMergeEventManager::SpinnerUnlocked() {
+    Reporter::Report(
+        AnalyticsEvent::Make("game_action", "spinner_unlock", Texts::Spinner(GameSettings::Spinner.Get() + 1), "unlock")
+            .Dimension(1, Texts::MainLevel()));
+}
+void SpinnerMergeEventManager::SpawnSpinnerCoinSpent(int coinsSpent) {
+    Reporter::Report(AnalyticsEvent::Make("coin_outflow", "spawn_spinner", SpawnLevelSpinner(), "spawn")
+                         .Dimension(1, Texts::MainLevel())
+                         .Value(coinsSpent));
+}
+
+// --- level-end rewards and the coin multiplier ---
+
+namespace {
+// The level just played: a win has already advanced the stored index.
+std::string MultiplierElement(const std::string& endStatus) {
+    return endStatus == "win" ? Texts::MainLevelMinusOne() : Texts::MainLevel();
+}
+
+AnalyticsEvent CoinMultiplier(const std::string& action, const std::string& endStatus) {
+    return AnalyticsEvent::Make("game_action", "coin_multiplier", MultiplierElement(endStatus), action)
+        .Dimension(1, endStatus);
+}
+
+std::string MultiplierText(int multiplier) { return std::to_string(multiplier) + "x"; }
+}  // namespace
+
+void SpinnerMergeEventManager::CoinMultiplierRVClicked(int multiplier, const std::string& endStatus) {
+    Reporter::Report(CoinMultiplier("click", endStatus).Dimension(2, MultiplierText(multiplier)).Value(multiplier));
+}
+void SpinnerMergeEventManager::CoinMultiplierRVEarned(int multiplier, const std::string& endStatus) {
+    if (GameSettings::LevelNoInfinity.Get() == 1) FTUE_Level1Complete("coin_multiplier");
+    Reporter::Report(CoinMultiplier("multiply", endStatus).Dimension(2, MultiplierText(multiplier)).Value(multiplier));
+}
+void SpinnerMergeEventManager::NoThanksClicked(const std::string& endStatus) {
+    if (GameSettings::LevelNoInfinity.Get() == 1) FTUE_Level1Complete("no_thanks");
+    Reporter::Report(CoinMultiplier("no_thanks", endStatus));
+}
+void SpinnerMergeEventManager::LevelEndCoinEarned(float coinsEarned, const std::string& winLossText) {
+    Reporter::Report(
+        AnalyticsEvent::Make("coin_inflow", "level", Texts::MainLevelMinusOne(), winLossText).Value(coinsEarned));
+}
+void SpinnerMergeEventManager::CoinMultiplierCoinEarned(int multiplier, int coinsEarned) {
+    Reporter::Report(AnalyticsEvent::Make("coin_inflow", "multiplier", Texts::MainLevel(), MultiplierText(multiplier))
+                         .Value(coinsEarned));
+}
+void SpinnerMergeEventManager::LevelDiamondInFlow(int earnedGems) {
+    Reporter::Report(
+        AnalyticsEvent::Make("diamond_inflow", "level_reward", Texts::MainLevelMinusOne(), "").Value(earnedGems));
+}
+
 // --- rewarded-video funnels ---
 
 void SpinnerMergeEventManager::ResetRVEventFlags() {

@@ -43,6 +43,26 @@ public:
     void VibrationButtonClicked(int value);
     void SettingsButtonClicked();
 
+    // Board play and its coin outflow. spawnCost / coinsSpent: the price
+    // paid or the new price, as the caller gives; spinnerLevel: 1-based.
+    void SpinnerSpawnedWithCoins(int spawnCost);
+    void SpinnerSpawnWithRVClicked();
+    void SpinnerSpawnedWithRV();
+    void SpinnersMerged(const std::string& spinnerLevel);
+    void SpinnerUnlocked();
+    void SpawnSpinnerCoinSpent(int coinsSpent);
+
+    // Level-end rewards and the coin multiplier. endStatus: "win" or "lose";
+    // winLossText: "win" or "loss"; multiplier: the arrow's 2..5. Closing the
+    // multiplier screen ("multiply" or "no_thanks") at level index 1 sends
+    // the first-level-complete onboarding step first.
+    void CoinMultiplierRVClicked(int multiplier, const std::string& endStatus);
+    void CoinMultiplierRVEarned(int multiplier, const std::string& endStatus);
+    void NoThanksClicked(const std::string& endStatus);
+    void LevelEndCoinEarned(float coinsEarned, const std::string& winLossText);
+    void CoinMultiplierCoinEarned(int multiplier, int coinsEarned);
+    void LevelDiamondInFlow(int earnedGems);
+
     // Rewarded-video funnels; cleared at every main-scene start.
     void ResetRVEventFlags();
     void SpawnSpinnerRVRequested();

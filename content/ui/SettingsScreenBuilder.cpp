@@ -20,11 +20,12 @@ struct SwitchForms {
 // A row: icon, label and a pill switch whose two forms are children.
 SwitchForms SwitchRow(eng::Scene& scene, eng::Object& body, const std::string& name, const std::string& label,
                       float y, Icons::Draw (*icon)(bool)) {
-    auto& iconImage = UiFactory::Image(scene, body, name + "Icon", {{0.18f, 0}, {64, 64}, {0, y}}, eng::UiStyle::kBlue);
+    auto& iconImage = UiFactory::Image(scene, body, name + "Icon", {{0.075f, 0}, {64, 64}, {0, y}}, eng::UiStyle::kBlue);
     iconImage.shape = eng::UiImage::Shape::Circle;
     iconImage.customDraw = icon(false);
-    UiFactory::Text(scene, body, name + "Label", label, {{0.45f, 0}, {200, 60}, {0, y}}, 32);
-    eng::UiButton& button = UiFactory::Button(scene, body, name, "", {{0.78f, 0}, {130, 62}, {0, y}}, eng::UiStyle::kPanel);
+    auto& text = UiFactory::Text(scene, body, name + "Label", label, {{0.4f, 0}, {190, 60}, {0, y}}, 27);
+    text.alignment = {eng::HAlign::Left, eng::VAlign::Middle};
+    eng::UiButton& button = UiFactory::Button(scene, body, name, "", {{0.95f, 0}, {124, 62}, {0, y}}, eng::UiStyle::kPanel);
     auto form = [&](const std::string& formName, const char* text, eng::Color c) {
         eng::Object& o = UiFactory::Stretch(scene, button.object(), formName, 4);
         eng::UiStyle::Button(o.AddComponent<eng::UiImage>(c), c);
@@ -41,7 +42,7 @@ SwitchForms SwitchRow(eng::Scene& scene, eng::Object& body, const std::string& n
 SettingPanel& SettingsScreenBuilder::Build(eng::Scene& scene, eng::Object& canvas) {
     eng::Object& body = UiFactory::ModalPanel(scene, canvas, "SettingPanel", "dimmedImage", {440, 420});
     eng::Object& root = *body.parent();
-    auto& title = UiFactory::Text(scene, body, "settingsTitle", "SETTINGS", {{0.5f, 0}, {380, 70}, {0, 55}}, 46);
+    auto& title = UiFactory::Text(scene, body, "settingsTitle", "SETTINGS", {{0.5f, 0}, {300, 70}, {0, 70}}, 44);
     eng::UiStyle::Number(title, 46);
     const SwitchForms sound = SwitchRow(scene, body, "soundSlider", "SOUND", 160, &Icons::Speaker);
     const SwitchForms haptic = SwitchRow(scene, body, "hapticSlider", "VIBRATION", 250, &Icons::Vibration);
@@ -59,7 +60,7 @@ SettingPanel& SettingsScreenBuilder::Build(eng::Scene& scene, eng::Object& canva
     body.FindChild("soundSlider")->GetComponent<eng::UiButton>()->AddListener([&panel] { panel.ToogleSound(); });
     body.FindChild("hapticSlider")->GetComponent<eng::UiButton>()->AddListener([&panel] { panel.ToogleVibration(); });
     eng::UiButton& close =
-        UiFactory::Button(scene, body, "SettingCloseButton", "X", {{1.0f, 0}, {72, 72}, {-18, 18}}, eng::UiStyle::kRed, 38);
+        UiFactory::Button(scene, body, "SettingCloseButton", "X", {{1.0f, 0}, {64, 64}, {-14, 14}}, eng::UiStyle::kRed, 34);
     close.object().AddComponent<ClickSound>().Close = true;
     close.AddListener([&panel] { panel.DisablePanel(); });
     return panel;

@@ -33,6 +33,7 @@ void TopBarBuilder::Build(eng::Scene& scene, eng::Object& safeArea, UIManager& u
     ui.gemText = &CounterPill(scene, bar, "gem", 214, Icons::Gem());
     auto& level = UiFactory::Text(scene, bar, "levelText", "LEVEL 1", {{0.5f, 0}, {300, 64}, {0, 98}}, 48);
     eng::UiStyle::Number(level, 48);
+    ui.levelText = &level;
     eng::UiButton& settings =
         UiFactory::Button(scene, bar, "SettingButton", "", {{1, 0}, {72, 72}, {-20, 16}}, eng::UiStyle::kBlue);
     settings.object().GetComponent<eng::UiImage>()->customDraw = Icons::Gear();

@@ -36,7 +36,7 @@ TEST(BootScenario, SecondRunKeepsWhatTheFirstStored) {
     TempDir dir("persist");
     {
         HeadlessGame first(dir.path());
-        ASSERT_TRUE(first.Run("wait 1\nset float TotalCoinsFloat 123.25\nset text Sound False"));
+        ASSERT_TRUE(first.Run("wait 1\nset float TotalCoinsFloat 123.25\nset text Sound False\nset int LevelNoInfinity 3"));
     }
     HeadlessGame second(dir.path());
     ASSERT_TRUE(second.Run("wait 1"));
@@ -45,6 +45,7 @@ TEST(BootScenario, SecondRunKeepsWhatTheFirstStored) {
     EXPECT_EQ(s["settings"]["Sound"], "False");
     // The migration must not overwrite a float wallet that already exists.
     EXPECT_EQ(s["texts"]["coinText"], "123K");
+    EXPECT_EQ(s["texts"]["levelText"], "LEVEL 4");
 }
 
 TEST(BootScenario, SettingsScreenSwitchesArePersistedAndSilenceTheGame) {

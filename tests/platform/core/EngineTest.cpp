@@ -205,3 +205,34 @@ TEST(RandomTest, RangesFollowTheGameRules) {
 }
 
 }  // namespace
+
+#include "platform/core/ObjectPool.h"
+
+namespace {
+
+TEST(ObjectPoolTest, ReusesReturnedObjectsAndForgetsDestroyedOnes) {
+    Engine engine;
+    engine.RegisterScene(0, "A", [](Scene&) {});
+    engine.LoadSceneNow(0);
+    int built = 0;
+    ObjectPool pool("spark", [&](Object&) { ++built; });
+    pool.Prewarm(2);
+    Object& a = pool.Take();
+    EXPECT_TRUE(a.activeSelf());
+    pool.Return(a);
+    pool.Return(a);  // twice is harmless
+    EXPECT_FALSE(a.activeSelf());
+    EXPECT_EQ(&pool.Take(), &a);
+    pool.Take();
+    EXPECT_EQ(built, 2);
+    pool.Take();
+    EXPECT_EQ(built, 3);
+    Object& d = pool.Take();
+    pool.Return(d);
+    const size_t before = pool.Created();
+    engine.Destroy(&d);
+    EXPECT_EQ(pool.Created(), before - 1) << "a destroyed member leaves the pool";
+    EXPECT_EQ(pool.Available(), 0u);
+}
+
+}  // namespace

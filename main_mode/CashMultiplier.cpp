@@ -1,0 +1,173 @@
+#include "main_mode/CashMultiplier.h"
+
+#include <cmath>
+
+#include "foundation/Extension.h"
+#include "foundation/SoundManager.h"
+#include "main_mode/AmountCounter.h"
+#include "main_mode/LevelEndScript.h"
+#include "meta/NewChallengeHandler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "services/SpinnerMergeEventManager.h"
+#include "services/VandrelSDK.h"
+
+namespace {
+constexpr const char* kArrowTweenId = "ArrowRotation";
+
+void SetText(eng::UiText* text, const std::string& value) {
+    if (text) text->text = value;
+}
+std::string MultipleText(int m) { return "x" + std::to_string(m); }
+}  // namespace
+
+int CashMultiplier::ZoneMultiplier(float a, int current) {
+    if (a > 32) return 2;
+    if (a > -14) return 3;
+    if (a > -57) return 4;
+    if (a > -80) return 5;
+    return current;  // at or past the end of the swing
+}
+
+float CashMultiplier::SignedAngle(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a > 180) a -= 360;
+    if (a <= -180) a += 360;
+    return a;
+}
+
+void CashMultiplier::SetScore(float coins) {
+    score = coins;
+    bonusApplied_ = false;
+}
+
+void CashMultiplier::OnEnable() { ShowCashMultiplier(); }
+
+void CashMultiplier::OnDestroy() { *alive_ = false; }
+
+void CashMultiplier::ApplyScoreBonusOnce() {
+    // Showing the multiplier again (a restart of the swing) must not compound
+    // the bonus: it belongs to the score once.
+    if (bonusApplied_) return;
+    bonusApplied_ = true;
+    score *= static_cast<float>(endOfLevelScoreMultiplier);
+}
+
+void CashMultiplier::ShowCashMultiplier() {
+    endStatus = levelEndScript && levelEndScript->win ? "win" : "lose";
+    ApplyScoreBonusOnce();
+    SetText(lcGetRewardCashTxt, AmountCounter::Coins(score * static_cast<float>(scoreMultiplier)));
+    if (!arrowAnchor) return;
+    StopArrow();
+    eng::Transform* pivot = &arrowAnchor->transform;
+    pivot->localEulerAngles.z = arrowStartAngle;
+    const float seconds = std::fabs(arrowStartAngle - kArrowEndAngle) / kArrowSpeed;
+    engine()
+        .tweens
+        .To([pivot] { return pivot->localEulerAngles.z; }, [pivot](float z) { pivot->localEulerAngles.z = z; },
+            kArrowEndAngle, seconds)
+        .SetEase(eng::Ease::InSine)
+        .SetLoops(-1, eng::LoopType::Yoyo)
+        .SetId(kArrowTweenId)
+        .SetTarget(arrowAnchor)
+        .OnUpdate([this] { MultiplierArrowAnchorRot(); });
+    MultiplierArrowAnchorRot();
+}
+
+void CashMultiplier::MultiplierArrowAnchorRot() {
+    if (!arrowAnchor) return;
+    const int old = scoreMultiplier;
+    const int now = ZoneMultiplier(SignedAngle(arrowAnchor->transform.localEulerAngles.z), old);
+    if (now == old) return;
+    engine().tweens.Kill(kAmountTweenId);
+    SetText(lcGetRewardTxt, "CLAIM");
+    SetText(lcMultipleTxt, MultipleText(now));
+    eng::UiText* amount = lcGetRewardCashTxt;
+    AmountCounter::Count(engine(), score * static_cast<float>(old), score * static_cast<float>(now), kStepSeconds,
+                         [amount](float v) { SetText(amount, AmountCounter::Coins(v)); })
+        .SetId(kAmountTweenId)
+        .SetTarget(&object());
+    scoreMultiplier = now;
+}
+
+void CashMultiplier::StopArrow() {
+    if (arrowAnchor) engine().tweens.KillTarget(arrowAnchor);
+}
+
+bool CashMultiplier::ArrowSwinging() const { return arrowAnchor && engine().tweens.IsTweeningTarget(arrowAnchor); }
+
+void CashMultiplier::SetButtonsInteractable(bool interactable) {
+    if (coinMultiplierButton) coinMultiplierButton->interactable = interactable;
+    if (noThanksButton) noThanksButton->interactable = interactable;
+    if (startRotBtnImg) startRotBtnImg->raycastTarget = interactable;
+}
+
+void CashMultiplier::GetLvlCompleteRewardCash() {
+    if (levelEndScript) levelEndScript->FinishCountUp();
+    if (auto* reporter = SpinnerMergeEventManager::instance()) {
+        reporter->CoinMultiplierRVClicked(scoreMultiplier, endStatus);
+        reporter->CoinMultiplierRVRequested();
+    }
+    if (!VandrelSDK::Monetization::IsRewardedVideoAvailable()) return;
+    SetButtonsInteractable(false);
+    StopArrow();
+    if (auto* sounds = SoundManager::instance()) sounds->CashMultiplierSound();
+    Invoke("ShowRewardedVideo", kVideoDelay, [this] { ShowRewardedVideo(); });
+}
+
+void CashMultiplier::ShowRewardedVideo() {
+    std::shared_ptr<bool> alive = alive_;
+    VandrelSDK::Monetization::ShowRewardedVideo(kPlacement, [this, alive](bool success) {
+        if (*alive) LvlCompleteRewardCashCallback(success);
+    });
+}
+
+void CashMultiplier::LvlCompleteRewardCashCallback(bool success) {
+    if (success) OnVideoWatched();
+    else SetButtonsInteractable(true);  // the arrow stays where it stopped
+}
+
+void CashMultiplier::OnVideoWatched() {
+    NewChallengeHandler::Report(ChallengeType::Watch, 1);
+    NewChallengeHandler::Report(ChallengeType::UseMultiplier, 1);
+    const int m = scoreMultiplier;
+    const float multiple = static_cast<float>(m);
+    totalCash = LevelCoins();
+    engine().tweens.Kill(kAmountTweenId);
+    eng::UiText* finalText = FinalRewardCashTxt;
+    AmountCounter::Count(engine(), score * multiple, totalCash * multiple, kFinalSeconds,
+                         [finalText](float v) { SetText(finalText, AmountCounter::Coins(v)); })
+        .SetId(kAmountTweenId)
+        .SetTarget(&object());
+    SetLevelCoins(totalCash * multiple);
+    auto* reporter = SpinnerMergeEventManager::instance();
+    if (reporter) reporter->CoinMultiplierCoinEarned(m, Extension::FloatToIntWithOverflowHandling(LevelCoins()));
+    Invoke("DelayInNext", kContinueDelay, [this] { DelayInNext(); });
+    if (reporter) {
+        reporter->CoinMultiplierRVEarned(m, endStatus);
+        reporter->CoinMultiplierRVSucceed();
+    }
+    // A won level's gems are multiplied too (the loss panel pays none).
+    if (levelEndScript) levelEndScript->GemGain(levelEndScript->gemGains * (m - 1));
+}
+
+void CashMultiplier::NoThanksClicked() {
+    if (levelEndScript) levelEndScript->FinishCountUp();
+    SetButtonsInteractable(false);
+    if (auto* reporter = SpinnerMergeEventManager::instance()) reporter->NoThanksClicked(endStatus);
+}
+
+void CashMultiplier::DelayInNext() {
+    if (continued_) return;  // one way out of the level
+    continued_ = true;
+    if (levelEndScript) levelEndScript->LeaveLevel(endStatus == "win");
+}
+
+float CashMultiplier::LevelCoins() const { return levelEndScript ? levelEndScript->CurrentLvlCoinCount() : 0; }
+
+void CashMultiplier::SetLevelCoins(float coins) {
+    if (levelEndScript) levelEndScript->SetCurrentLvlCoinCount(coins);
+}

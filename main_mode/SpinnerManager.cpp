@@ -1,0 +1,180 @@
+#include "main_mode/SpinnerManager.h"
+
+#include "main_mode/EnemyLineups.h"
+
+#include <algorithm>
+
+#include "content/SpinnerFactory.h"
+#include "foundation/DebugState.h"
+#include "foundation/EnvironmentManager.h"
+#include "foundation/SettingsStore.h"
+#include "foundation/SoundManager.h"
+#include "foundation/settings/GameSettings.h"
+#include "main_mode/GameManager.h"
+#include "main_mode/ParticalManager.h"
+#include "main_mode/PlayerSpinner.h"
+#include "main_mode/SaveManager.h"
+#include "main_mode/SpawnPoint.h"
+#include "main_mode/UIManager.h"
+
+namespace {
+
+std::vector<SpawnPoint*> NoSlots;
+
+const std::vector<SpawnPoint*>& PlayerSlots() {
+    EnvironmentManager* env = EnvironmentManager::instance();
+    return env ? env->playerGridPositions : NoSlots;
+}
+
+eng::Vec3 Flat(eng::Vec3 p) { return {p.x, 0, p.z}; }
+
+nlohmann::json BoardState() {
+    nlohmann::json board = nlohmann::json::array();
+    const auto& slots = PlayerSlots();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const CharacterBase* c = slots[i]->charOnPoint;
+        if (!c) continue;
+        board.push_back({{"slot", i}, {"level", c->level}, {"health", c->health}});
+    }
+    return board;
+}
+
+}  // namespace
+
+// The producer reads the persistent slot lists only, so it stays valid across
+// main-scene reloads (the next scene's manager registers before the old one
+// is destroyed, and must not be unregistered by it).
+void SpinnerManager::Awake() { DebugState::Register("board", BoardState); }
+
+std::string SpinnerManager::BoardName(const std::string& name, const std::string& slotName) {
+    return name.substr(0, name.find('_')) + "_" + slotName;
+}
+
+int SpinnerManager::SavedSlotIndex(const std::string& entry) {
+    const size_t start = entry.find('_');
+    if (start == std::string::npos) return -1;
+    const size_t end = entry.find('_', start + 1);
+    const std::string part = entry.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+    // Plain decimal digits only; the length cap keeps the value in range.
+    if (part.empty() || part.size() > 6 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return std::stoi(part);
+}
+
+int SpinnerManager::CheckIfGridAvaliable() const {
+    const auto& slots = PlayerSlots();
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]->CheckIfAvaliable()) return static_cast<int>(i);
+    return -1;
+}
+
+PlayerSpinner& SpinnerManager::Create(int templateIndex, eng::Vec3 position) const {
+    GameManager* gm = GameManager::instance();
+    return SpinnerFactory::CreatePlayer(templateIndex, position, gm ? gm->playerSpinnerParent : nullptr);
+}
+
+void SpinnerManager::SpawnPlayerSpinner(int index, int spinnerLevel) {
+    const auto& slots = PlayerSlots();
+    GameManager* gm = GameManager::instance();
+    if (index < 0 || index >= static_cast<int>(slots.size()) || !gm) return;
+    SpawnPoint* slot = slots[static_cast<size_t>(index)];
+    PlayerSpinner& spinner = Create(spinnerLevel, Flat(slot->object().transform.position() + slot->offset));
+    if (SoundManager* sound = SoundManager::instance()) sound->SpinnerSpawnedSound();
+    spinner.object().name = BoardName(GameManager::defaultSpinnerName, std::to_string(index));
+    if (ParticalManager* fx = ParticalManager::instance()) fx->poofSFX(spinner.object().transform.position());
+    slot->charOnPoint = &spinner;
+    slot->hasPlace = false;
+    spinner.spawnPoint = slot;
+    gm->players.push_back(&spinner);
+    if (SaveManager* save = SaveManager::instance()) save->SavePlayerSpinners();
+}
+
+void SpinnerManager::LoadPlayerSpinners() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    const auto& slots = PlayerSlots();
+    eng::KeyValueStore& store = SettingsStore::Get();
+    const int spawnLevel = GameSettings::SpawnBlade.Get();
+    std::string corrupted;
+    for (int level = 1; level <= static_cast<int>(gm->playersPrefebs.size()); ++level) {
+        if (level - 1 < spawnLevel) continue;  // below what is bought now: dropped
+        const std::string& category = gm->playersPrefebs[static_cast<size_t>(level - 1)].spawnChar.currentLevel;
+        const int count = store.GetInt(category + "_Spinner", 0);
+        for (int n = 1; n <= count; ++n) {
+            const std::string key = category + "_" + std::to_string(n);
+            const std::string entry = store.GetString(key, "");
+            if (entry.empty()) continue;
+            const int s = SavedSlotIndex(entry);
+            if (s < 0 || s >= static_cast<int>(slots.size())) {
+                corrupted += (corrupted.empty() ? "" : ", ") + key + "=\"" + entry + "\"";
+                continue;
+            }
+            SpawnPoint* slot = slots[static_cast<size_t>(s)];
+            if (!slot->CheckIfAvaliable()) continue;  // slot already taken: dropped
+            PlayerSpinner& spinner = Create(level - 1, Flat(slot->object().transform.position()));
+            spinner.object().name = GameManager::defaultSpinnerName + "_" + std::to_string(s);
+            slot->charOnPoint = &spinner;
+            slot->hasPlace = false;
+            spinner.spawnPoint = slot;
+            gm->players.push_back(&spinner);
+        }
+    }
+    if (!corrupted.empty()) eng::Log::Warning("Board save: dropped entries with no valid slot: " + corrupted);
+}
+
+int SpinnerManager::GetSavedSpinners() const {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return 0;
+    eng::KeyValueStore& store = SettingsStore::Get();
+    const int spawnLevel = GameSettings::SpawnBlade.Get();
+    int saved = 0;
+    for (int level = spawnLevel + 1; level <= static_cast<int>(gm->playersPrefebs.size()); ++level) {
+        const std::string& category = gm->playersPrefebs[static_cast<size_t>(level - 1)].spawnChar.currentLevel;
+        const int count = store.GetInt(category + "_Spinner", 0);
+        for (int n = 1; n <= count; ++n)
+            if (!store.GetString(category + "_" + std::to_string(n), "").empty()) ++saved;
+    }
+    return saved;
+}
+
+void SpinnerManager::HighlightMergeableSpinner(PlayerSpinner* currentSpinner) {
+    GameManager* gm = GameManager::instance();
+    EnvironmentManager* env = EnvironmentManager::instance();
+    if (!gm || !env || !currentSpinner) return;
+    for (PlayerSpinner* other : gm->players) {
+        if (other == currentSpinner || other->level != currentSpinner->level) continue;
+        auto marker = std::find_if(env->highlights.begin(), env->highlights.end(),
+                                   [](eng::Object* h) { return !h->activeSelf(); });
+        if (marker == env->highlights.end()) return;
+        (*marker)->SetActive(true);
+        (*marker)->transform.SetPosition(other->object().transform.position() + offset);
+    }
+}
+
+void SpinnerManager::ResetHighlight() {
+    if (EnvironmentManager* env = EnvironmentManager::instance())
+        for (eng::Object* h : env->highlights) h->SetActive(false);
+}
+
+int SpinnerManager::GetHighestSpinnerOnBoard() const {
+    GameManager* gm = GameManager::instance();
+    int highest = -1;
+    if (gm)
+        for (const PlayerSpinner* p : gm->players) highest = std::max(highest, p->level - 1);
+    return highest;
+}
+
+void SpinnerManager::UpgradeSpawnSpinner() {
+    GameManager* gm = GameManager::instance();
+    const int last = gm ? static_cast<int>(gm->playersPrefebs.size()) - 1 : 0;
+    GameSettings::SpawnBlade.Set(std::min(GameSettings::SpawnBlade.Get() + 1, std::max(last, 0)));
+    if (UIManager* ui = UIManager::instance()) ui->ShowSpawnBladePicture(GameSettings::SpawnBlade.Get());
+}
+
+void SpinnerManager::BossGenerate() {
+    if (EnemyLineups* lineups = EnemyLineups::instance()) lineups->BossGenerate();
+}
+
+void SpinnerManager::LoadEnemy() {
+    if (EnemyLineups* lineups = EnemyLineups::instance()) lineups->LoadEnemy();
+}

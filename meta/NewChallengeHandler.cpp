@@ -1,0 +1,3 @@
+#include "meta/NewChallengeHandler.h"
+
+void NewChallengeHandler::CheckLevelProgression(ChallengeType, int) {}

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/services/AdPresenter.h"
+
+namespace eng {
+class Object;
+class UiText;
+}  // namespace eng
+
+// The window build's advert: a full-screen card over everything, with the
+// placement, a countdown in unscaled seconds and a close control. Closing a
+// rewarded video before the countdown ends forfeits its reward.
+class AdCardPresenter : public eng::Component, public eng::AdPresenter {
+public:
+    eng::Object* card = nullptr;
+    eng::UiText* titleText = nullptr;
+    eng::UiText* countdownText = nullptr;
+
+    void Show(eng::AdKind kind, const std::string& placement, float seconds) override;
+    void Hide() override;
+    void Close();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    float remaining_ = 0;
+};
