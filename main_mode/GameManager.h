@@ -33,9 +33,14 @@ public:
     bool firstLoad = false;  // the saved board has been restored; buying waits for it
 
     // Fight state, owned by the level flow; the board is only handled while
-    // neither is set.
-    bool fightStarted = false;
-    bool levelEnded = false;
+    // neither is set. A scene runs exactly one fight: fightEndedBool never
+    // returns to false.
+    bool fightStartedBool = false;
+    bool fightEndedBool = false;
+    // Raised when the fight starts and when it ends (bosses compute their
+    // scrap reward at the start).
+    eng::Signal<> fightStarted;
+    eng::Signal<> fightEnded;
 
     // Drag state.
     PlayerSpinner* selectedObj = nullptr;
@@ -43,11 +48,11 @@ public:
     SpawnPoint* currentGrid = nullptr;
     eng::Vec3 orgScale;
 
-    float coinCount = 0;
+    float coinCount = 0;  // the live coin wallet (stored as TotalCoinsFloat)
 
     // Raised with the new highest level (1-based) when a merge reaches it;
     // the new-spinner panel and the collection badge listen.
-    eng::Signal<int> onNewSpinnerLevel;  // the live coin wallet (stored as TotalCoinsFloat)
+    eng::Signal<int> onNewSpinnerLevel;
 
     void Awake() override;
     void Start() override;

@@ -44,7 +44,7 @@ void GameManager::PutDown() {
 }
 
 void GameManager::Update() {
-    if (fightStarted || levelEnded) return;
+    if (fightStartedBool || fightEndedBool) return;
     TryToPickDraggableObject();
     HighlightGrid();
     if (selectedObj && engine().input.GetPointerUp() && currentGrid) {

@@ -122,7 +122,7 @@ bool UIManager::IsBoardInputBlocked() const {
 void UIManager::Update() {
     // A board with spinners on it nudges the player towards the fight.
     GameManager* gm = GameManager::instance();
-    if (!gm || gm->players.empty() || gm->fightStarted) {
+    if (!gm || gm->players.empty() || gm->fightStartedBool) {
         shakeTimer_ = 0;
         return;
     }

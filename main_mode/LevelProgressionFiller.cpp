@@ -1,0 +1,24 @@
+#include "main_mode/LevelProgressionFiller.h"
+
+#include "main_mode/CharacterBase.h"
+#include "main_mode/GameManager.h"
+#include "platform/core/Math.h"
+#include "platform/ui/UiImage.h"
+
+float LevelProgressionFiller::GetTotalEnemyHealth() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return 0;
+    float total = 0;
+    for (const CharacterBase* enemy : gm->enemies) total += enemy->health;
+    return total;
+}
+
+void LevelProgressionFiller::UpdateProgressionFiller() {
+    if (baseTotalHealth <= 0) return;
+    target = eng::Clamp01(1.0f - GetTotalEnemyHealth() / baseTotalHealth);
+}
+
+void LevelProgressionFiller::LateUpdate() {
+    if (!fill) return;
+    fill->fillAmount = eng::MoveTowards(fill->fillAmount, target, engine().time.deltaTime);
+}
