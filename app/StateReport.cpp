@@ -40,6 +40,7 @@ json StateReport::Build(GameApp& app) {
     state["settings"] = Settings(app);
     state["board"] = DebugState::Produce("board");
     state["enemies"] = DebugState::Produce("enemies");
+    state["fighters"] = DebugState::Produce("fighters");
     state["screens"] = ui.VisiblePanelNames();
     state["buttons"] = ui.VisibleButtonNames();
     json texts = json::object();

@@ -10,7 +10,10 @@
 #include "main_mode/Layers.h"
 #include "main_mode/SpawnPoint.h"
 #include "platform/core/Scene.h"
+#include "main_mode/BattlePhysics.h"
+#include "main_mode/CharacterBase.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ChainCollider.h"
 
 namespace {
 
@@ -71,6 +74,31 @@ void BuildMarkers(eng::Scene& scene, eng::Object& root, EnvironmentManager& env,
     }
 }
 
+// The wall on the arena's rim keeps every living fighter inside; defeated
+// spinners (another layer) pass it and land in the fall zone beyond.
+void BuildArenaBounds(eng::Scene& scene, eng::Object& arena, const BoardLayout& b) {
+    eng::Object& wall = scene.CreateObject("arenaWall", &arena);
+    wall.layer = Layers::kArenaWall;
+    auto& chain = wall.AddComponent<eng::ChainCollider>();
+    chain.points = eng::ChainCollider::Circle(b.arenaRadius, b.wallSegments);
+    chain.keepInside = true;
+    chain.restitution = 0.5f;
+    // Four trigger slabs round the wall, overlapping at the corners.
+    constexpr float kGap = 4.0f, kDepth = 8.0f;
+    const float reach = b.arenaRadius + kGap + kDepth * 0.5f;
+    const float length = 2 * (b.arenaRadius + kGap + kDepth);
+    const eng::Vec3 sides[] = {{reach, 0, 0}, {-reach, 0, 0}, {0, 0, reach}, {0, 0, -reach}};
+    for (int i = 0; i < 4; ++i) {
+        eng::Object& zone = scene.CreateObject("fallZone" + std::to_string(i), &arena);
+        zone.tag = CharacterBase::kFallTag;
+        zone.layer = Layers::kFallZone;
+        zone.transform.localPosition = sides[i];
+        auto& box = zone.AddComponent<eng::BoxCollider>();
+        box.size = i < 2 ? eng::Vec3{kDepth, 1, length} : eng::Vec3{length, 1, kDepth};
+        box.isTrigger = true;
+    }
+}
+
 }  // namespace
 
 eng::Object& EnvironmentBuilder::Build(eng::Scene& scene) {
@@ -82,6 +110,8 @@ eng::Object& EnvironmentBuilder::Build(eng::Scene& scene) {
     arena.transform.localPosition = b.arenaCenter;
     arena.AddComponent<ArenaVisual>().radius = b.arenaRadius;
     env.arenaCenter = &arena;
+    BuildArenaBounds(scene, arena, b);
+    BattlePhysics::Setup();
     BuildSlots(scene, root, env, b);
     BuildMarkers(scene, root, env, b);
     return root;

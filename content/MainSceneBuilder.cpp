@@ -3,26 +3,79 @@
 #include "content/BoardLayout.h"
 #include "content/EnemySideBuilder.h"
 #include "content/ui/BoardControlsBuilder.h"
+#include "content/ui/FightHudBuilder.h"
+#include "content/ui/LevelEndPanelsBuilder.h"
+#include "content/ui/LevelStartPanelsBuilder.h"
+#include "content/ui/LevelStripBuilder.h"
+#include "content/ui/SceneDressingBuilder.h"
 #include "content/ui/SettingsScreenBuilder.h"
 #include "content/ui/TopBarBuilder.h"
 #include "content/ui/UiFactory.h"
+#include "content/ui/UnlockBladePanelBuilder.h"
 #include "foundation/CameraManager.h"
 #include "foundation/SafeArea.h"
 #include "main_mode/GameManager.h"
+#include "main_mode/LevelEndScript.h"
 #include "main_mode/ParticalManager.h"
+#include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerManager.h"
 #include "main_mode/UIManager.h"
+#include "meta/DailyRewardsManager.h"
 #include "meta/NewChallengeHandler.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiButton.h"
+#include "services/AdManager.h"
+#include "services/InactiveAd.h"
 
 namespace {
 // Canvas layers, bottom to top.
 constexpr int kMainCanvasOrder = 0;
 constexpr int kPopupCanvasOrder = 10;
+
+// Managers that outlive the scene, made by the first main scene that finds
+// them missing.
+template <class T>
+void EnsureSurvivor(eng::Scene& scene, const char* name) {
+    if (T::instance()) return;
+    eng::Object& o = scene.CreateObject(name);
+    o.AddComponent<T>();
+    eng::Engine::Current().DontDestroyOnLoad(o);
+}
+
+// The level-end panels continue the level through the flow and pay the
+// flow's level coins and the level's scrap.
+void WireLevelEnd(LevelEndScript& panel, GameManager& gm) {
+    panel.hooks.nextLevel = [&gm] { gm.NextLevel(); };
+    panel.hooks.restart = [&gm] { gm.Restart(); };
+    panel.hooks.getLevelCoins = [&gm] { return gm.currentLvlcoinCount; };
+    panel.hooks.setLevelCoins = [&gm](float coins) { gm.currentLvlcoinCount = coins; };
+    panel.hooks.showInterstitial = [] { AdManager::ShowInterstitialFromCanvases(); };
+    panel.hooks.levelSpinnerScrap = [] {
+        const ScrapManager* scrap = ScrapManager::instance();
+        return scrap ? scrap->levelTotalSpinnerScrapCount : 0;
+    };
+    panel.hooks.levelBonusScrap = [](int levelIndex) { return ScrapManager::GetTotalLevelScrapReward(levelIndex); };
+}
+
+void BuildPopups(eng::Scene& scene, eng::Object& popups, UIManager& ui, GameManager& gm) {
+    ui.settingPanel = &SettingsScreenBuilder::Build(scene, popups);
+    UnlockBladePanelBuilder::Build(scene, popups, ui, gm);
+    LevelStartPanelsBuilder::Build(scene, popups, ui);
+    const LevelEndPanelsBuilder::Panels panels = LevelEndPanelsBuilder::Build(scene, popups);
+    for (LevelEndScript* panel : {panels.win, panels.lose}) {
+        WireLevelEnd(*panel, gm);
+        ui.boardBlockingScreens.push_back(panel->panel);
+    }
+    ui.winPanel = panels.win;
+    ui.losePanel = panels.lose;
+}
 }  // namespace
 
 void MainSceneBuilder::Build(eng::Scene& scene) {
+    EnsureSurvivor<DailyRewardsManager>(scene, "DailyRewardsManager");
+    EnsureSurvivor<InactiveAd>(scene, "InactiveAd");
     const BoardLayout& layout = BoardLayout::Shipped();
     eng::Object& controller = scene.CreateObject("GameManager");
     auto& cameras = controller.AddComponent<CameraManager>();
@@ -35,14 +88,25 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     scene.CreateObject("SpinnerManager").AddComponent<SpinnerManager>();
     scene.CreateObject("ParticalManager").AddComponent<ParticalManager>();
     scene.CreateObject("NewChallengeHandler").AddComponent<NewChallengeHandler>();
+    scene.CreateObject("ScrapManager").AddComponent<ScrapManager>();
+    scene.CreateObject("AdManager").AddComponent<AdManager>();
     EnemySideBuilder::AddSceneObjects(scene);
 
     eng::Object& canvas = UiFactory::Canvas(scene, "MainCanvas", kMainCanvasOrder);
+    ui.mainCanvas = &canvas;
     eng::Object& safe = UiFactory::Stretch(scene, canvas, "SafeArea");
     safe.AddComponent<SafeArea>();
-    TopBarBuilder::Build(scene, safe, ui);
-    BoardControlsBuilder::Build(scene, safe, ui, gm);
+    eng::Object& hud = UiFactory::Stretch(scene, safe, "HUD");
+    ui.HUD = &hud;
+    TopBarBuilder::Build(scene, hud, ui);
+    LevelStripBuilder::Build(scene, hud, ui);
+    BoardControlsBuilder::Build(scene, hud, ui, gm);
+    // The fight button starts the fight (its idle shake stays with UIManager).
+    ui.fightButton->RemoveAllListeners();
+    ui.fightButton->AddListener([&gm] { gm.StartFight(); });
+    FightHudBuilder::Build(scene, safe, ui);
 
     eng::Object& popups = UiFactory::Canvas(scene, "PopupCanvas", kPopupCanvasOrder);
-    ui.settingPanel = &SettingsScreenBuilder::Build(scene, popups);
+    SceneDressingBuilder::Build(scene, popups, gm);
+    BuildPopups(scene, popups, ui, gm);
 }

@@ -1,31 +1,64 @@
 #include "content/SpinnerFactory.h"
 
 #include "content/SpinnerCatalog.h"
+#include "content/visuals/HealthBarVisual.h"
 #include "content/visuals/SpinnerVisual.h"
+#include "main_mode/HealthBar.h"
 #include "main_mode/EnemySpinner.h"
 #include "main_mode/Layers.h"
 #include "main_mode/PlayerSpinner.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
+
+// Body settings of a fighter: a disc of mass ~ its area (bigger tops shove
+// smaller ones), a little damping so a rebound fades, bouncy rims.
+constexpr float kMassPerArea = 1.27f;  // a radius-0.5 top weighs 1
+constexpr float kLinearDamping = 0.4f;
+constexpr float kRestitution = 0.6f;
+constexpr float kHealthBarHeight = 1.1f;  // above the top's centre, units
+
+// The health bar child: the bar node and its fill node.
+HealthBar& AddHealthBar(eng::Object& fighter, float height) {
+    eng::Scene& scene = *fighter.scene();
+    eng::Object& bar = scene.CreateObject("healthBar", &fighter);
+    bar.transform.localPosition = {0, height, 0};
+    eng::Object& fill = scene.CreateObject("fill", &bar);
+    auto& health = bar.AddComponent<HealthBar>();
+    health.fillParent = &fill;
+    bar.AddComponent<HealthBarVisual>();
+    return health;
+}
 
 // Fills the parts every fighter shares: look, body, collider and stats.
 template <class T>
 T& Build(eng::Object& o, const SpinnerTemplate& t, bool enemy, int layer, const char* tag) {
     o.layer = layer;
     o.tag = tag;
-    o.AddComponent<SpinnerVisual>().ApplyTemplate(t, enemy);
+    // Child 0 is the model node (the top bounces on it when celebrating),
+    // child 1 the health bar.
+    eng::Object& model = o.scene()->CreateObject("modelTop", &o);
+    auto& look = o.AddComponent<SpinnerVisual>();
+    look.ApplyTemplate(t, enemy);
+    look.model = &model;
     auto& body = o.AddComponent<eng::Rigidbody>();
     // Waiting on the board the body is kinematic; the fight turns it dynamic.
     body.SetKinematic(true);
     body.freezeRotation = true;
     body.useGravity = false;
+    body.mass = kMassPerArea * eng::kPi * t.radius * t.radius;
+    body.linearDamping = kLinearDamping;
     auto& collider = o.AddComponent<eng::CircleCollider>();
     collider.radius = t.radius;
-    collider.restitution = 0.6f;
+    collider.restitution = kRestitution;
     T& fighter = o.AddComponent<T>();
+    look.fighter = &fighter;
+    fighter.modelTop = &model;
+    fighter.healthBar = &AddHealthBar(o, kHealthBarHeight);
+    fighter.rb = &body;
     fighter.level = t.level;
     fighter.health = t.health;
     fighter.maxHealth = t.health;
@@ -46,7 +79,7 @@ PlayerSpinner& SpinnerFactory::CreatePlayer(int templateIndex, eng::Vec3 positio
         t.name,
         [&](eng::Object& o) {
             o.transform.SetPosition(OnFloor(position));
-            made = &Build<PlayerSpinner>(o, t, false, Layers::kPlayerSpinner, "Player");
+            made = &Build<PlayerSpinner>(o, t, false, Layers::kPlayerSpinner, PlayerSpinner::kTag.c_str());
             made->spawnChar = t.spawnChar;
         },
         parent);
@@ -60,7 +93,7 @@ EnemySpinner& SpinnerFactory::CreateEnemy(int templateIndex, eng::Vec3 position,
         t.name,
         [&](eng::Object& o) {
             o.transform.SetPosition(OnFloor(position));
-            made = &Build<EnemySpinner>(o, t, true, Layers::kEnemySpinner, "Enemy");
+            made = &Build<EnemySpinner>(o, t, true, Layers::kEnemySpinner, EnemySpinner::kTag.c_str());
         },
         parent);
     return *made;

@@ -10,10 +10,12 @@
 #include "main_mode/BalanceManager.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/EnemyLineups.h"
+#include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerManager.h"
 #include "main_mode/UIManager.h"
 #include "meta/NewChallengeHandler.h"
 #include "platform/device/Device.h"
+#include "services/ReportContext.h"
 #include "services/SpinnerMergeEventManager.h"
 #include "services/VandrelSDK.h"
 
@@ -25,13 +27,12 @@ void GameManager::Awake() {
     if (playersPrefebs.empty()) playersPrefebs = SpinnerCatalog::Shipped().players();
     if (enemyPrefebs.empty()) enemyPrefebs = SpinnerCatalog::Shipped().enemies();
     if (!playerSpinnerParent) playerSpinnerParent = &object();
+    ReportContext::mainFightActive = [this] { return fightStartedBool; };
 }
 
 void GameManager::Start() {
     InitWallet();
-    if (auto* events = SpinnerMergeEventManager::instance()) events->ResetRVEventFlags();
-    LoadPlayerSpinners();
-    LoadEnemy();
+    StartLevel();
 }
 
 void GameManager::LoadEnemy() {
@@ -39,6 +40,7 @@ void GameManager::LoadEnemy() {
 }
 
 void GameManager::OnDestroy() {
+    ReportContext::mainFightActive = nullptr;
     players.clear();
     enemies.clear();
 }
@@ -49,6 +51,9 @@ int GameManager::FirstSpawnCost(int levelIndex) {
 
 void GameManager::InitWallet() {
     coinCount = GameSettings::TotalCoinsFloat.Get();
+    currentLvlcoinCount = 0;
+    if (ScrapManager* scrap = ScrapManager::instance()) scrap->levelStartScrapCount = GameSettings::TotalScraps.Get();
+    if (auto* events = SpinnerMergeEventManager::instance()) events->ResetRVEventFlags();
     if (GameSettings::SpawnCostFirst.Get() == 0) {
         GameSettings::SpawnCost.Set(FirstSpawnCost(GameSettings::LevelNoInfinity.Get()));
         GameSettings::SpawnCostFirst.Set(1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ class SpawnPoint;
 
 // The main scene's controller: one per load of the main scene (one level).
 // Between fights it runs the board: picking, dragging and dropping spinners,
-// merging, buying, and the coin wallet.
+// merging, buying, and the coin wallet. It runs the level: the start
+// sequence, the fight's start, its win and loss, and leaving the level.
 class GameManager : public CustomSingleton<GameManager> {
 public:
     static constexpr int kTargetFrameRate = 60;
@@ -41,6 +43,15 @@ public:
     // scrap reward at the start).
     eng::Signal<> fightStarted;
     eng::Signal<> fightEnded;
+    bool levelWin = false;
+    // Shown behind the arena, one at a time by the level index.
+    std::vector<eng::Object*> backgrounds;
+    // The resume offer of an interrupted gauntlet run; unset while the
+    // gauntlet's entry button is not in the scene.
+    std::function<bool()> gauntletDuringEvent;
+    std::function<void()> showGauntletResumePopUp;
+    // The confetti of a win; unset: none.
+    std::function<void()> playConfetti;
 
     // Drag state.
     PlayerSpinner* selectedObj = nullptr;
@@ -49,6 +60,10 @@ public:
     eng::Vec3 orgScale;
 
     float coinCount = 0;  // the live coin wallet (stored as TotalCoinsFloat)
+    // The level's coin reward while the level-end panel pays it out (counted
+    // up, then multiplied); 0 at the scene start. Leaving the level stores
+    // the wallet at fight start plus this.
+    float currentLvlcoinCount = 0;
 
     // Raised with the new highest level (1-based) when a merge reaches it;
     // the new-spinner panel and the collection badge listen.
@@ -59,6 +74,23 @@ public:
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
+
+    // The level flow.
+    void StartFight();
+    void StopFight(bool win);
+    void WIN();
+    void LOSE();
+    // WIN / LOSE after `delay` seconds of game time.
+    void LateWin(float delay);
+    void LateLose(float delay);
+    void NextLevel();
+    void Restart();
+    void AddMoneyInEnd();
+    void CheckForGauntletMode(bool levelstartCanvasCheck);
+    void CheckFirstFail();
+    void LoadScrapUpgradeScene();
+    void ComebackFromTheScrapUpgrade();
+    static constexpr float kEndPanelDelay = 1.0f;  // game time from the fight's end to the panel
 
     void LoadPlayerSpinners();
     // Fills the enemy side for this level (boss line-up or hit-point budget).
@@ -87,6 +119,15 @@ public:
 
 private:
     void InitWallet();
+    void StartLevel();
+    // Every frame of a fight: the win test first, then the loss test.
+    void CheckFightEnd();
+    void Win();
+    void Lose();
+    void ResetSpawnCostForLevel();
+    void ReportBoardSummary();
+    std::string LevelDifficultyName() const;
+    void LeaveLevel();
     bool BoardInputBlocked() const;
     SpawnPoint* SlotBelow(eng::Vec3 position) const;
     void RefreshWalletAndPrice();

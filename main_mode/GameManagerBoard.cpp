@@ -44,7 +44,10 @@ void GameManager::PutDown() {
 }
 
 void GameManager::Update() {
-    if (fightStartedBool || fightEndedBool) return;
+    if (fightStartedBool || fightEndedBool) {
+        CheckFightEnd();
+        return;
+    }
     TryToPickDraggableObject();
     HighlightGrid();
     if (selectedObj && engine().input.GetPointerUp() && currentGrid) {

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "foundation/AppStart.h"
 #include "foundation/Extension.h"
+#include "foundation/GameRandom.h"
 #include "foundation/SettingPanel.h"
 #include "foundation/SoundToggle.h"
 #include "foundation/settings/GameSettings.h"
+#include "main_mode/AmountCounter.h"
+#include "main_mode/CashMultiplier.h"
+#include "main_mode/EnemyLineups.h"
 #include "main_mode/GameManager.h"
+#include "main_mode/LevelEndScript.h"
+#include "main_mode/LevelStartPanel.h"
+#include "main_mode/ScrapManager.h"
+#include "main_mode/SpinnerSpawnLogic.h"
+#include "main_mode/UnlockBladeScript.h"
+#include "meta/DailyRewardsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
@@ -26,14 +37,88 @@ constexpr float kNoInternetSeconds = 1.6f;
 void UIManager::InitializeUI() {
     SetGemText();
     SetCoinText(GameSettings::TotalCoinsFloat.Get());
-    if (levelText) levelText->text = "LEVEL " + std::to_string(GameSettings::LevelNoInfinity.Get() + 1);
-    SoundToggle::ApplyStoredSound();
     SetSpawnCostText(GameSettings::SpawnCost.Get());
     ShowSpawnBladePicture(GameSettings::SpawnBlade.Get());
+    BackGroundChange();
+    const int level = GameSettings::LevelNoInfinity.Get();
+    if (levelText) levelText->text = "LEVEL " + std::to_string(level + 1);
+    if (currentLevelText) currentLevelText->text = std::to_string(level + 1);
+    if (nextLevelText) nextLevelText->text = std::to_string(level + 2);
+    SoundToggle::ApplyStoredSound();
     if (spawnRVNoInternetText) spawnRVNoInternetText->object().SetActive(false);
     // During the first-merge onboarding the fight button waits for the merge.
     ShowFightButton(GameSettings::MissionFirstTime.Get() != 0);
     SetRVButton();
+    if (scrapText) scrapText->text = AmountCounter::Whole(0);
+    SetWinPanel();
+}
+
+bool UIManager::IsHardLevel(int levelIndex) {
+    if (EnemyLineups::IsBossLevel(levelIndex)) return false;
+    const SpinnerSpawnLogic* logic = SpinnerSpawnLogic::instance();
+    return logic && logic->GetDifficultyLevel(levelIndex, false) == DiffucultyLevel::hard;
+}
+
+int UIManager::LevelCompletionBonus(int levelIndex) {
+    if (EnemyLineups::IsBossLevel(levelIndex)) return 3;
+    return IsHardLevel(levelIndex) ? 2 : 1;
+}
+
+void UIManager::CheckForDailyRewards() {
+    const int level = GameSettings::LevelNoInfinity.Get();
+    const AppStart* start = AppStart::instance();
+    const bool offer = (level == 2 && GameSettings::DailyRewardShown.Get() == 0) ||
+                       (start && start->firstSession && level > 1);
+    DailyRewardsManager* rewards = DailyRewardsManager::instance();
+    if (offer && rewards) {
+        rewards->SetupPanel();  // runs the next steps when it closes
+        if (auto* events = SpinnerMergeEventManager::instance()) events->FTUE_DailyRewards();
+        return;
+    }
+    CheckForAnnouncements();
+    SetWinPanel();
+}
+
+void UIManager::CheckForAnnouncements() {
+    if (GameSettings::ConsecutiveLose.Get() != 0) return;  // a retry is not announced
+    const int level = GameSettings::LevelNoInfinity.Get();
+    if (EnemyLineups::IsBossLevel(level)) {
+        if (bossLevelStartPanel) bossLevelStartPanel->EnablePanel();
+    } else if (IsHardLevel(level)) {
+        if (hardLevelStartPanel) hardLevelStartPanel->EnablePanel();
+    }
+}
+
+void UIManager::SetWinPanel() {
+    if (!winPanel) return;
+    const int bonus = LevelCompletionBonus(GameSettings::LevelNoInfinity.Get());
+    winPanel->endOfLevelScoreMultiplier = bonus;
+    if (winPanel->cashMultiplier) winPanel->cashMultiplier->endOfLevelScoreMultiplier = bonus;
+    if (bonus > 1) winPanel->SetLevelCompletionBonus(bonus);
+}
+
+void UIManager::BackGroundChange() {
+    GameManager* gm = GameManager::instance();
+    if (!gm || gm->backgrounds.empty()) return;
+    const int count = static_cast<int>(gm->backgrounds.size());
+    int chosen = (GameSettings::LevelNoInfinity.Get() + 1) / 10;
+    if (chosen >= count) chosen = GameRandom::Get().Range(0, count);
+    for (int i = 0; i < count; ++i)
+        if (eng::Object* b = gm->backgrounds[static_cast<size_t>(i)]) b->SetActive(i == chosen);
+}
+
+void UIManager::UpdateScrapTextInGame(int startScrapCount) {
+    if (!scrapText) return;
+    engine().tweens.Kill(kScrapCounterId);
+    eng::UiText* text = scrapText;
+    text->text = AmountCounter::Whole(static_cast<float>(startScrapCount));
+    const ScrapManager* scrap = ScrapManager::instance();
+    const float to = static_cast<float>(scrap ? scrap->levelTotalSpinnerScrapCount : startScrapCount);
+    AmountCounter::Count(engine(), static_cast<float>(startScrapCount), to, kScrapCountSeconds,
+                         [text](float v) { text->text = AmountCounter::Whole(v); })
+        .SetDelay(kScrapCountDelay)
+        .SetId(kScrapCounterId)
+        .SetTarget(&object());
 }
 
 void UIManager::SetGemText() {
@@ -54,6 +139,26 @@ void UIManager::ToogleVibration() { SoundToggle::ToggleVibration(); }
 void UIManager::SettingButtonPressed() {
     if (auto* events = SpinnerMergeEventManager::instance()) events->SettingsButtonClicked();
     if (settingPanel) settingPanel->EnablePanel();
+}
+
+void UIManager::CollectionButtonPressed() {
+    if (auto* events = SpinnerMergeEventManager::instance())
+        events->CollectionButtonClicked(GameSettings::CollectionNewSpinner.Get() != 0 ? 1 : 0);
+}
+
+void UIManager::MissionButtonPressed() {
+    // The missions badge comes with the missions screen; until then none shows.
+    if (auto* events = SpinnerMergeEventManager::instance()) events->MissionsButtonClicked(0);
+}
+
+void UIManager::MissionCloseButtonClicked() {
+    if (auto* events = SpinnerMergeEventManager::instance()) events->FTUE_MissionClose();
+}
+
+void UIManager::BladesPannelCloseButtonPressed() {
+    if (unlockBladeScript) unlockBladeScript->DisablePanel();
+    if (GameSettings::LevelNoInfinity.Get() == 0)
+        if (auto* events = SpinnerMergeEventManager::instance()) events->FTUE_SpinnerUnlockDismiss();
 }
 
 void UIManager::SetRVButton() {

@@ -13,9 +13,14 @@ class UiSlider;
 class UiText;
 }  // namespace eng
 class SettingPanel;
+class LevelEndScript;
+class LevelStartPanel;
+class UnlockBladeScript;
 
 // The main scene's interface: the wallet, gem and level texts, the settings
-// screen, and the board's controls (buy buttons, price, fight button).
+// screen, the board's controls (buy buttons, price, fight button), and the
+// level flow's screens: announcements, the new-spinner panel, the level-end
+// panels, the fight's scrap counter.
 class UIManager : public CustomSingleton<UIManager> {
 public:
     static inline const char* kGoShakeId = "GoShake";
@@ -25,7 +30,23 @@ public:
     eng::UiText* coinText = nullptr;
     eng::UiText* gemText = nullptr;
     eng::UiText* levelText = nullptr;
+    eng::UiText* currentLevelText = nullptr;  // the strip's "index + 1"
+    eng::UiText* nextLevelText = nullptr;     // the strip's "index + 2"
     SettingPanel* settingPanel = nullptr;
+    eng::Object* HUD = nullptr;  // the merge view's interface, hidden in a fight
+    eng::Object* fightHUD = nullptr;  // the fight's enemy-health bar and scrap counter
+    eng::Object* mainCanvas = nullptr;
+
+    // Level flow screens.
+    LevelStartPanel* bossLevelStartPanel = nullptr;
+    LevelStartPanel* hardLevelStartPanel = nullptr;
+    LevelEndScript* winPanel = nullptr;
+    LevelEndScript* losePanel = nullptr;
+    UnlockBladeScript* unlockBladeScript = nullptr;
+    eng::UiText* scrapText = nullptr;  // scrap collected in the fight
+    static inline const char* kScrapCounterId = "ScrapCounter";
+    static constexpr float kScrapCountDelay = 0.7f;
+    static constexpr float kScrapCountSeconds = 0.3f;
 
     // Board controls.
     eng::UiText* spawnCostText = nullptr;
@@ -42,7 +63,6 @@ public:
     // collection, new-spinner panel, announcements, shop, tutorial hand).
     std::vector<eng::Object*> boardBlockingScreens;
 
-    void Start() override { InitializeUI(); }
     void Update() override;
     void InitializeUI();
     void SetGemText();
@@ -51,6 +71,27 @@ public:
     void ToogleSound();
     void ToogleVibration();
     void SettingButtonPressed();
+    void CollectionButtonPressed();
+    void MissionButtonPressed();
+    void MissionCloseButtonClicked();
+    // The new-spinner panel's close control.
+    void BladesPannelCloseButtonPressed();
+
+    // Level start: the daily reward (levels 3 on; the panel runs the next
+    // two steps when closed), else the announcements and the level bonus.
+    void CheckForDailyRewards();
+    // Never right after a loss: the boss or the hard announcement.
+    void CheckForAnnouncements();
+    // The level's completion bonus into the win panel and its multiplier.
+    void SetWinPanel();
+    void BackGroundChange();
+    // Counts the fight's scrap counter up from `startScrapCount`.
+    void UpdateScrapTextInGame(int startScrapCount);
+
+    // Level kinds of a level index.
+    static bool IsHardLevel(int levelIndex);
+    // 3 on a boss level, 2 on a hard level, else 1.
+    static int LevelCompletionBonus(int levelIndex);
 
     // Which buy button shows, from the wallet and the price.
     void SetRVButton();

@@ -1,5 +1,9 @@
 #include "services/SpinnerMergeEventManager.h"
 
+#include <algorithm>
+#include <map>
+#include <sstream>
+
 #include "foundation/settings/GameSettings.h"
 #include "services/AnalyticsReporter.h"
 #include "services/AnalyticsTexts.h"
@@ -121,6 +125,90 @@ void SpinnerMergeEventManager::VibrationButtonClicked(int value) {
     Reporter::Report(HudClick("vibrate_toggle").Value(value));
 }
 void SpinnerMergeEventManager::SettingsButtonClicked() { Reporter::Report(HudClick("settings")); }
+void SpinnerMergeEventManager::MissionsButtonClicked(int value) { Reporter::Report(HudClick("missions").Value(value)); }
+void SpinnerMergeEventManager::CollectionButtonClicked(int value) {
+    Reporter::Report(HudClick("collection").Value(value));
+}
+
+// --- battles ---
+
+namespace {
+// The whole numbers of a ","-joined list; parts that are not numbers are skipped.
+std::vector<int> ListNumbers(const std::string& list) {
+    std::vector<int> out;
+    std::istringstream in(list);
+    for (std::string part; std::getline(in, part, ',');) {
+        try {
+            out.push_back(std::stoi(part));
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
+
+template <class T>
+std::string Joined(const std::vector<T>& values) {
+    std::string out;
+    for (const T& v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
+    return out;
+}
+}  // namespace
+
+void SpinnerMergeEventManager::SpinnerEvent(const std::vector<int>& spinnerLevels) {
+    std::map<int, int> countByLevel;  // ascending by level
+    for (int level : spinnerLevels) ++countByLevel[level];
+    std::vector<int> levels, counts;
+    for (const auto& [level, count] : countByLevel) {
+        levels.push_back(level);
+        counts.push_back(count);
+    }
+    levelPropertiesString = Joined(levels);
+    countString = Joined(counts);
+}
+
+int SpinnerMergeEventManager::FindMaxInt(const std::string& list) {
+    const std::vector<int> numbers = ListNumbers(list);
+    // An empty board (every spinner lost) has no highest level: 0.
+    return numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+}
+
+int SpinnerMergeEventManager::CalculateSum(const std::string& list) {
+    int sum = 0;
+    for (int n : ListNumbers(list)) sum += n;
+    return sum;
+}
+
+namespace {
+AnalyticsEvent Battle(const std::string& category, const std::string& action, const std::string& difficulty,
+                      const std::string& levels, const std::string& counts) {
+    return AnalyticsEvent::Make("game_action", category, Texts::MainLevel(), action)
+        .Dimension(1, difficulty)
+        .Dimension(2, std::to_string(SpinnerMergeEventManager::FindMaxInt(levels)))
+        .Dimension(3, std::to_string(SpinnerMergeEventManager::CalculateSum(counts)));
+}
+}  // namespace
+
+void SpinnerMergeEventManager::BattleStarted(const std::string& difficulty) {
+    Reporter::Report(Battle("battle_start", "start", difficulty, levelPropertiesString, countString));
+}
+void SpinnerMergeEventManager::BattleEnded(const std::string& difficulty, const std::string& endStatus) {
+    Reporter::Report(Battle("battle_end", endStatus, difficulty, levelPropertiesString, countString));
+}
+
+// --- wallet sizes ---
+
+void SpinnerMergeEventManager::LevelStartWalletSize(float coins) {
+    Reporter::Report(AnalyticsEvent::Make("coin_wallet", "level_start", Texts::MainLevel(), "").Value(coins));
+}
+void SpinnerMergeEventManager::LevelEndWalletSize(float coins) {
+    Reporter::Report(AnalyticsEvent::Make("coin_wallet", "level_end", Texts::MainLevel(), "").Value(coins));
+}
+void SpinnerMergeEventManager::SessionStartDiamondWalletSize(int gems) {
+    Reporter::Report(AnalyticsEvent::Make("diamond_wallet", "session_start", "", Texts::MainLevel()).Value(gems));
+}
+void SpinnerMergeEventManager::LevelStartDiamondWalletSize(int gems) {
+    Reporter::Report(AnalyticsEvent::Make("diamond_wallet", "level_start", "", Texts::MainLevel()).Value(gems));
+}
 
 // --- board play ---
 
@@ -192,6 +280,27 @@ void SpinnerMergeEventManager::CoinMultiplierCoinEarned(int multiplier, int coin
 void SpinnerMergeEventManager::LevelDiamondInFlow(int earnedGems) {
     Reporter::Report(
         AnalyticsEvent::Make("diamond_inflow", "level_reward", Texts::MainLevelMinusOne(), "").Value(earnedGems));
+}
+
+// --- scrap ---
+
+namespace {
+// The spinner the scrap upgrade builds next: the spawn level's next one.
+std::string ScrapSpinner() { return Texts::Spinner(GameSettings::SpawnBlade.Get() + 2); }
+}  // namespace
+
+void SpinnerMergeEventManager::ScrapEarnFromSpinners(int scrapAmount, const std::string& levelEndStatus) {
+    Reporter::Report(AnalyticsEvent::Make("scraps_inflow", "level_end", Texts::MainLevel(), "spinner")
+                         .Dimension(1, ScrapSpinner())
+                         .Dimension(2, levelEndStatus)
+                         .Value(scrapAmount));
+}
+void SpinnerMergeEventManager::ScrapEarnFromLevelBase(int scrapAmount) {
+    Reporter::Report(AnalyticsEvent::Make("scraps_inflow", "level_end", Texts::MainLevel(), "base").Value(scrapAmount));
+}
+void SpinnerMergeEventManager::ScrapModeEnterUI() {
+    Reporter::Report(AnalyticsEvent::Make("game_action", "scrap_upgrade", Texts::MainLevelMinusOne(), "enter")
+                         .Dimension(1, ScrapSpinner()));
 }
 
 // --- rewarded-video funnels ---

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "foundation/CustomSingleton.h"
 #include "services/VandrelAdError.h"
@@ -42,6 +43,32 @@ public:
     void SoundsButtonClicked(int value);
     void VibrationButtonClicked(int value);
     void SettingsButtonClicked();
+    // value: 1 when the missions badge / the collection's new badge showed.
+    void MissionsButtonClicked(int value);
+    void CollectionButtonClicked(int value);
+
+    // Board summary of a main-mode battle, taken at its start and its end:
+    // the distinct 1-based levels of the player's spinners ascending, joined
+    // by ",", and the count of each in the same order. Both empty for an
+    // empty board.
+    std::string levelPropertiesString;
+    std::string countString;
+    void SpinnerEvent(const std::vector<int>& spinnerLevels);
+    // Largest whole number of a ","-joined list; 0 for an empty list.
+    static int FindMaxInt(const std::string& list);
+    // Sum of a ","-joined list; 0 for an empty list.
+    static int CalculateSum(const std::string& list);
+    // difficulty: the level's tier name ("easy", "hard", ...); the board
+    // summary is the last SpinnerEvent's. endStatus: "win" or "lose".
+    void BattleStarted(const std::string& difficulty);
+    void BattleEnded(const std::string& difficulty, const std::string& endStatus);
+
+    // Wallet sizes: coins at the main-scene start and at a fight's end,
+    // gems at the main-scene start and at a fight's start.
+    void LevelStartWalletSize(float coins);
+    void LevelEndWalletSize(float coins);
+    void SessionStartDiamondWalletSize(int gems);
+    void LevelStartDiamondWalletSize(int gems);
 
     // Board play and its coin outflow. spawnCost / coinsSpent: the price
     // paid or the new price, as the caller gives; spinnerLevel: 1-based.
@@ -62,6 +89,12 @@ public:
     void LevelEndCoinEarned(float coinsEarned, const std::string& winLossText);
     void CoinMultiplierCoinEarned(int multiplier, int coinsEarned);
     void LevelDiamondInFlow(int earnedGems);
+
+    // Scrap of a fight's end and the scrap upgrade view's entry.
+    // levelEndStatus: "win" or "loss".
+    void ScrapEarnFromSpinners(int scrapAmount, const std::string& levelEndStatus);
+    void ScrapEarnFromLevelBase(int scrapAmount);
+    void ScrapModeEnterUI();
 
     // Rewarded-video funnels; cleared at every main-scene start.
     void ResetRVEventFlags();

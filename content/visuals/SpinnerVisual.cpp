@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/SpinnerCatalog.h"
+#include "main_mode/CharacterBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
@@ -25,8 +26,9 @@ void SpinnerVisual::ApplyTemplate(const SpinnerTemplate& t, bool enemy) {
 
 void SpinnerVisual::Update() {
     const float dt = engine().time.deltaTime;
-    angle_ = std::fmod(angle_ + spinDegreesPerSecond * dt, 360.0f);
     squashTime_ = std::max(0.0f, squashTime_ - dt);
+    if (fighter && fighter->frozen) return;
+    angle_ = std::fmod(angle_ + spinDegreesPerSecond * dt, 360.0f);
 }
 
 void SpinnerVisual::DrawBlades(const eng::WorldPainter& wp, eng::Vec3 c, float r) const {
@@ -81,7 +83,8 @@ void SpinnerVisual::DrawLevel(const eng::WorldPainter& wp, eng::Vec3 c, float r)
 
 void SpinnerVisual::Draw(const eng::WorldPainter& wp) {
     const eng::Transform& t = object().transform;
-    const eng::Vec3 pos = t.position();
+    eng::Vec3 pos = t.position();
+    if (model) pos.y += model->transform.localPosition.y;
     const float pulse = squashTime_ > 0 ? 1.0f + 0.22f * std::sin(eng::kPi * (1.0f - squashTime_ / kSquashSeconds)) : 1.0f;
     const float r = radius * t.lossyScale().x * pulse;
     const float lift = std::max(0.0f, pos.y) + (lifted_ ? 0.35f : 0.0f);

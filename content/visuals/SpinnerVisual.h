@@ -3,6 +3,10 @@
 #include "platform/render/Visual.h"
 
 struct SpinnerTemplate;
+class CharacterBase;
+namespace eng {
+class Object;
+}
 
 // A battle top seen from above: drop shadow, blades, ring, hub and the level
 // number. The blade count, palette and size come from the template; the top
@@ -17,6 +21,10 @@ public:
     bool hostile = false;       // enemies: spikes on the ring and a red number badge
     float spinDegreesPerSecond = 540;
     bool showLevel = true;
+    // The fighter it shows: a frozen fighter's top stands still.
+    const CharacterBase* fighter = nullptr;
+    // The model node: its local height lifts the top (celebration bounces).
+    const eng::Object* model = nullptr;
 
     void ApplyTemplate(const SpinnerTemplate& t, bool enemy);
     // A short squash-and-stretch pulse (pick-up).

@@ -144,9 +144,13 @@ void Engine::DestroyPending() {
         batch.swap(pendingDestroy_);
         std::erase_if(pendingAwake_, [](Component* c) { return c->object().destroyed(); });
         for (Object* o : batch) DestroyObjectNow(o);
-        for (Object* o : batch) {
-            if (o->scene()) o->scene()->RemoveDestroyed();
-        }
+        // Scenes first: removing frees every destroyed object of a scene, so
+        // the batch's pointers must not be read after the first removal.
+        std::vector<Scene*> scenes;
+        for (Object* o : batch)
+            if (o->scene() && std::find(scenes.begin(), scenes.end(), o->scene()) == scenes.end())
+                scenes.push_back(o->scene());
+        for (Scene* scene : scenes) scene->RemoveDestroyed();
     }
 }
 

@@ -236,3 +236,25 @@ TEST(ObjectPoolTest, ReusesReturnedObjectsAndForgetsDestroyedOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineDestroyTest, SeveralObjectsDestroyedInOneFrameAreAllRemoved) {
+    Engine engine;
+    engine.RegisterScene(0, "A", [](Scene& s) {
+        for (int i = 0; i < 5; ++i) s.CreateObject("o" + std::to_string(i));
+    });
+    engine.LoadSceneNow(0);
+    // Destroyed from inside a frame, so they are removed together at its end.
+    class Killer : public Component {
+    public:
+        void Update() override {
+            for (int i = 0; i < 5; ++i) engine().Destroy(engine().Find("o" + std::to_string(i)));
+        }
+    };
+    engine.activeScene()->CreateObject("killer").AddComponent<Killer>();
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(engine.activeScene()->objects().size(), 1u);
+}
+
+}  // namespace

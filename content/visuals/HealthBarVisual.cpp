@@ -1,0 +1,25 @@
+#include "content/visuals/HealthBarVisual.h"
+
+#include <algorithm>
+
+#include "main_mode/HealthBar.h"
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+
+void HealthBarVisual::Draw(const eng::WorldPainter& wp) {
+    const HealthBar* bar = object().GetComponent<HealthBar>();
+    if (!bar) return;
+    const eng::Vec3 at = object().transform.position();
+    const eng::ScreenPoint p = wp.Project(at);
+    if (p.behind) return;
+    // Sized with the perspective, within limits that keep it readable.
+    const float k = std::clamp(wp.Scale(at) / 40.0f, 0.6f, 1.6f);
+    const float w = width * k, h = height * k;
+    const eng::Rect back{p.position.x - w * 0.5f - 2, p.position.y - h * 0.5f - 2, w + 4, h + 4};
+    eng::Painter& g = wp.painter();
+    g.FillRoundedRect(back, (h + 4) * 0.5f, eng::Color::Rgb(0x0f172a, 220));
+    const float filled = w * bar->fill();
+    if (filled > 0.5f)
+        g.FillRoundedRect({p.position.x - w * 0.5f, p.position.y - h * 0.5f, filled, h}, h * 0.5f, bar->healthSprite);
+}

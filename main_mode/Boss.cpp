@@ -1,0 +1,88 @@
+#include "main_mode/Boss.h"
+
+#include "main_mode/GameManager.h"
+#include "main_mode/HealthBar.h"
+#include "main_mode/PlayerSpinner.h"
+#include "main_mode/SpinnerBase.h"
+#include "main_mode/TuningManager.h"
+#include "meta/NewChallengeHandler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/Contact.h"
+
+void Boss::Awake() {
+    CharacterBase::Awake();
+    freezeIconHeight = kBossIconHeight;
+    if (healthBar) healthBar->InitializeHealthBar(HealthBar::kEnemyColor);
+}
+
+void Boss::Start() {
+    GameManager* gm = GameManager::instance();
+    if (!gm || subscribed_) return;
+    fightStartedId_ = gm->fightStarted.Add([this] { ComputeScrapReward(); });
+    subscribed_ = true;
+}
+
+void Boss::OnDestroy() {
+    if (subscribed_)
+        if (GameManager* gm = GameManager::instance()) gm->fightStarted.Remove(fightStartedId_);
+    subscribed_ = false;
+    CharacterBase::OnDestroy();
+}
+
+void Boss::ComputeScrapReward() {
+    const GameManager* gm = GameManager::instance();
+    const TuningManager* tuning = TuningManager::instance();
+    if (!gm || gm->enemies.empty()) return;
+    const int perLevel = tuning ? tuning->scrapRewardSpinnerMultiplier : 10;
+    long long sum = 0;
+    for (const PlayerSpinner* p : gm->players) sum += static_cast<long long>(p->level) * perLevel;
+    scrapReward = static_cast<int>(sum / static_cast<long long>(gm->enemies.size()));
+}
+
+void Boss::FixedUpdate() {
+    if (destroyed || !FightRunning()) return;
+    if (health <= 0) {
+        Die();
+        return;
+    }
+    // A boss never moves by itself; its target only aims its animations.
+    if (!currentTarget) currentTarget = PickTarget(GameManager::instance()->players);
+}
+
+void Boss::OnContactBegin(const eng::Contact& contact) {
+    if (destroyed || !contact.other || contact.other->tag != PlayerSpinner::kTag) return;
+    if (auto* player = contact.other->GetComponent<PlayerSpinner>()) player->GetPushed(this, kBodyPush);
+}
+
+void Boss::FreezeIt(float freezeTime) {
+    CharacterBase::FreezeIt(freezeTime);
+    animationSpeed = 0;
+}
+
+void Boss::UnFreezeIt() {
+    CharacterBase::UnFreezeIt();
+    animationSpeed = 1;
+}
+
+void Boss::GetHit(CharacterBase* hitter, const eng::Contact& collision, float damageMultiplier,
+                  float reboundForceMultiplier) {
+    CharacterBase::GetHit(hitter, collision, damageMultiplier, reboundForceMultiplier);
+    PlayerSpinner::AfterHitOnEnemy(hitter, collision);
+}
+
+void Boss::Die() {
+    if (destroyed) return;
+    health = 0;
+    // Scrap particles come with the scrap upgrade feature.
+    if (GameManager* gm = GameManager::instance()) std::erase(gm->enemies, this);
+    currentTarget = nullptr;
+    if (auto* collider = object().GetComponent<eng::CircleCollider>()) collider->isTrigger = true;
+    playingDead = true;
+    HideStateIcons();
+    if (healthBar) healthBar->object().SetActive(false);
+    Invoke("RemoveBoss", kRemoveDelay, [this] { engine().Destroy(&object()); });
+    NewChallengeHandler::Report(ChallengeType::KillBoss, 1);
+    destroyed = true;
+}
