@@ -75,7 +75,9 @@ eng::Object& BattleEffects::StateIcon(eng::Object& fighter, StateIconKind kind, 
 }
 
 void BattleEffects::ReturnIcon(eng::Object& icon, const eng::Object& fighter) {
-    if (icon.destroyed()) return;
+    // Only icons still in the pool are touched: after the pool has gone
+    // (scene unload) a fighter's list may name freed objects.
+    if (std::find(icons_.begin(), icons_.end(), &icon) == icons_.end() || icon.destroyed()) return;
     auto* v = icon.GetComponent<StateIconVisual>();
     if (!v || v->follow != &fighter) return;
     v->follow = nullptr;
@@ -87,6 +89,12 @@ std::vector<std::string> BattleEffects::ShownCoinTexts() const {
     for (eng::Object* o : coinTexts_)
         if (o->activeSelf()) out.push_back(o->GetComponent<FloatingTextVisual>()->text);
     return out;
+}
+
+void BattleEffects::OnDestroy() {
+    sparks_.clear();
+    coinTexts_.clear();
+    icons_.clear();
 }
 
 void BattleEffects::Update() {

@@ -39,6 +39,7 @@ public:
     std::vector<std::string> ShownCoinTexts() const;
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static int Active(const std::vector<eng::Object*>& pool);

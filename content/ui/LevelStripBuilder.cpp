@@ -51,11 +51,13 @@ LevelProgressionUI::Picture Node(Kind kind, State state) {
         const float s = std::min(r.w, r.h);
         const eng::Color face = FaceOf(kind, state);
         if (kind == Kind::boss) {
-            // A shield with a crown of horns.
-            const std::vector<eng::Vec2> horns{{r.x + r.w * 0.1f, r.y}, {r.x + r.w * 0.35f, r.y + r.h * 0.3f},
-                                               {r.x + r.w * 0.65f, r.y + r.h * 0.3f}, {r.x + r.w * 0.9f, r.y},
-                                               {r.x + r.w * 0.85f, r.y + r.h * 0.45f}, {r.x + r.w * 0.15f, r.y + r.h * 0.45f}};
-            p.FillPolygon(horns, kInk);
+            // A round badge with two horns.
+            const std::vector<eng::Vec2> hornL{{r.x + r.w * 0.08f, r.y}, {r.x + r.w * 0.42f, r.y + r.h * 0.35f},
+                                               {r.x + r.w * 0.16f, r.y + r.h * 0.5f}};
+            const std::vector<eng::Vec2> hornR{{r.x + r.w * 0.92f, r.y}, {r.x + r.w * 0.84f, r.y + r.h * 0.5f},
+                                               {r.x + r.w * 0.58f, r.y + r.h * 0.35f}};
+            p.FillPolygon(hornL, kInk);
+            p.FillPolygon(hornR, kInk);
             p.FillCircle({c.x, c.y + r.h * 0.08f}, s * 0.46f, kInk);
             p.FillCircle({c.x, c.y + r.h * 0.08f}, s * 0.40f, face);
         } else if (kind == Kind::hard) {

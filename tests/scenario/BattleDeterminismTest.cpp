@@ -68,6 +68,7 @@ TEST(BattleDeterminism, ASeededFightEndsBitIdenticalInTwoProcesses) {
         EXPECT_EQ(first[i]["fighters"], second[i]["fighters"]) << "state " << i;
         EXPECT_EQ(first[i]["settings"]["TotalCoinsFloat"], second[i]["settings"]["TotalCoinsFloat"]);
     }
+    EXPECT_GE(first[0]["fighters"]["count"].get<int>(), 6) << "a fight of many";
     // The fight really ran: fighters were hurt and moved.
     EXPECT_NE(first[0]["fighters"]["hash"], first[1]["fighters"]["hash"]);
     // Another seed plays another fight.
