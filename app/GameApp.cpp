@@ -26,6 +26,7 @@
 
 namespace {
 constexpr const char* kStoreFileName = "settings.store";
+constexpr float kWindowAdSeconds = 3.0f;
 // The colour behind the arena, around the letterbox.
 constexpr eng::Color kBackground = eng::Color::Rgb(0x0f1226);
 }  // namespace
@@ -55,6 +56,8 @@ bool GameApp::Init(const Options& options, std::string& error) {
     sdk.dataFolder = dataFolder_;
     sdk.testGroupOverride = options.testGroup;
     sdk.random = &GameRandom::Get();
+    // A person in the window should see the advert card and its countdown.
+    if (!headless_) sdk.adShowSeconds = kWindowAdSeconds;
     BootSceneBuilder::SetServiceSettings(sdk, !headless_);
     analytics_ = std::make_unique<eng::AnalyticsPublisher>();
     analytics_->SetDataFolder(dataFolder_);

@@ -1,11 +1,11 @@
 #include "content/BossFactory.h"
 
+#include "content/HealthBarBuilder.h"
 #include <algorithm>
 #include <string>
 
 #include "content/BossCatalog.h"
 #include "content/visuals/BossVisual.h"
-#include "content/visuals/HealthBarVisual.h"
 #include "main_mode/HealthBar.h"
 #include "main_mode/Boss.h"
 #include "main_mode/BossAttack.h"
@@ -21,17 +21,8 @@ constexpr const char* kBossTag = "Boss";
 constexpr float kBossMassPerArea = 4.0f;  // heavy once a thaw makes it dynamic
 constexpr float kBossDamping = 2.0f;
 constexpr float kBarAboveRadius = 0.9f;   // health bar height over the boss radius
+constexpr float kBossBarWidth = 90.0f;    // reference pixels
 
-HealthBar& AddHealthBar(eng::Object& boss, float height) {
-    eng::Scene& scene = *boss.scene();
-    eng::Object& bar = scene.CreateObject("healthBar", &boss);
-    bar.transform.localPosition = {0, height, 0};
-    eng::Object& fill = scene.CreateObject("fill", &bar);
-    auto& health = bar.AddComponent<HealthBar>();
-    health.fillParent = &fill;
-    bar.AddComponent<HealthBarVisual>().width = 90.0f;
-    return health;
-}
 
 void AddPart(eng::Object& bossObject, Boss& boss, const BossTemplate& t, int k) {
     eng::Object& part = bossObject.scene()->CreateObject(t.name + "_Attack" + std::to_string(k), &bossObject);
@@ -72,7 +63,7 @@ Boss& BossFactory::Create(int bossIndex, eng::Vec3 position, eng::Object* parent
             o.AddComponent<eng::CircleCollider>().radius = t.radius;
             made = &o.AddComponent<Boss>();
             made->rb = &body;
-            made->healthBar = &AddHealthBar(o, t.radius * kBarAboveRadius + 1.0f);
+            made->healthBar = &HealthBarBuilder::Add(o, t.radius * kBarAboveRadius + 1.0f, kBossBarWidth);
             made->bossTemplateIndex = std::clamp(bossIndex, 0, catalog.Count() - 1);
             made->level = made->bossTemplateIndex + 1;
             visual.boss = made;

@@ -1,7 +1,7 @@
 #include "content/SpinnerFactory.h"
 
+#include "content/HealthBarBuilder.h"
 #include "content/SpinnerCatalog.h"
-#include "content/visuals/HealthBarVisual.h"
 #include "content/visuals/SpinnerVisual.h"
 #include "main_mode/HealthBar.h"
 #include "main_mode/EnemySpinner.h"
@@ -21,17 +21,6 @@ constexpr float kLinearDamping = 0.4f;
 constexpr float kRestitution = 0.6f;
 constexpr float kHealthBarHeight = 1.1f;  // above the top's centre, units
 
-// The health bar child: the bar node and its fill node.
-HealthBar& AddHealthBar(eng::Object& fighter, float height) {
-    eng::Scene& scene = *fighter.scene();
-    eng::Object& bar = scene.CreateObject("healthBar", &fighter);
-    bar.transform.localPosition = {0, height, 0};
-    eng::Object& fill = scene.CreateObject("fill", &bar);
-    auto& health = bar.AddComponent<HealthBar>();
-    health.fillParent = &fill;
-    bar.AddComponent<HealthBarVisual>();
-    return health;
-}
 
 // Fills the parts every fighter shares: look, body, collider and stats.
 template <class T>
@@ -57,7 +46,7 @@ T& Build(eng::Object& o, const SpinnerTemplate& t, bool enemy, int layer, const 
     T& fighter = o.AddComponent<T>();
     look.fighter = &fighter;
     fighter.modelTop = &model;
-    fighter.healthBar = &AddHealthBar(o, kHealthBarHeight);
+    fighter.healthBar = &HealthBarBuilder::Add(o, kHealthBarHeight);
     fighter.rb = &body;
     fighter.level = t.level;
     fighter.health = t.health;
