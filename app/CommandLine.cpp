@@ -13,15 +13,38 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+constexpr int kMaxAutoplayLevels = 1000000;
+
+bool CheckAutoplayFlags(Options& out, std::string& error) {
+    if (!out.autoplay) {
+        if (out.levelsGiven || !out.plotFile.empty() || !out.reportFile.empty()) {
+            error = "--levels, --report and --plot need --autoplay";
+            return false;
+        }
+        return true;
+    }
+    if (!out.scriptFile.empty()) {
+        error = "--autoplay takes no --script: it plays by itself";
+        return false;
+    }
+    out.headless = true;  // autoplay never opens a window
+    return true;
+}
+
 }  // namespace
 
 const char* UsageText() {
     return "usage: spinners [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--test-group N]\n"
+           "       spinners --headless --autoplay [--levels N] [--seed N] [--data-dir DIR] [--report FILE] [--plot FILE]\n"
            "  --headless       no window and no sound card; commands from --script FILE or standard input\n"
            "  --data-dir DIR   folder of everything the game stores (default: $XDG_DATA_HOME/spinners)\n"
            "  --seed N         seed of the game's random generator\n"
            "  --script FILE    headless commands, one a line\n"
-           "  --test-group N   force the player's test group (1 to 3)\n";
+           "  --test-group N   force the player's test group (1 to 3)\n"
+           "  --autoplay       the game plays itself; progress on standard error, report on standard output\n"
+           "  --levels N       autoplay: number of fights to play (default 10)\n"
+           "  --report FILE    autoplay: write the CSV report to FILE instead of standard output\n"
+           "  --plot FILE      autoplay: draw the balance curve to FILE (PNG)\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error) {
@@ -61,10 +84,26 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
                 return false;
             }
             out.testGroup = group;
+        } else if (arg == "--autoplay") {
+            out.autoplay = true;
+        } else if (arg == "--levels") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.levels) || out.levels < 1 || out.levels > kMaxAutoplayLevels) {
+                error = "--levels needs a whole number from 1 to " + std::to_string(kMaxAutoplayLevels) + ", got '" +
+                        std::string(v) + "'";
+                return false;
+            }
+            out.levelsGiven = true;
+        } else if (arg == "--report") {
+            if (!value(v)) return false;
+            out.reportFile = v;
+        } else if (arg == "--plot") {
+            if (!value(v)) return false;
+            out.plotFile = v;
         } else {
             error = "unknown flag '" + std::string(arg) + "'";
             return false;
         }
     }
-    return true;
+    return CheckAutoplayFlags(out, error);
 }

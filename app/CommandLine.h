@@ -11,9 +11,15 @@ struct Options {
     std::string scriptFile;  // empty: standard input
     std::optional<int> testGroup;
     bool help = false;
+    // Autoplay: the game plays `levels` fights by itself (headless).
+    bool autoplay = false;
+    int levels = 10;
+    bool levelsGiven = false;
+    std::string plotFile;    // empty: no plot
+    std::string reportFile;  // empty: the CSV goes to standard output
 };
 
 // Parses the program's arguments. False (with `error` set) for an unknown
-// flag or a flag without its value.
+// flag, a flag without its value, or an autoplay flag without --autoplay.
 bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error);
 const char* UsageText();

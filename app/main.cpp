@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AutoplayCommand.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (options.autoplay) return AutoplayCommand::Run(options, std::cout, std::cerr);
     eng::Log::SetEchoToStderr(true);
     GameApp app;
     if (!app.Init(options, error)) {

@@ -48,23 +48,23 @@ std::unique_ptr<MixerAudioService> MixerAudioService::Open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    DeviceSpec spec;
+    DeviceFormat device;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&spec.rate, &format, &spec.channels) == 0 || spec.rate <= 0 || spec.channels <= 0) {
+    if (Mix_QuerySpec(&device.rate, &format, &device.channels) == 0 || device.rate <= 0 || device.channels <= 0) {
         error = std::string("Mix_QuerySpec: ") + Mix_GetError();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    spec.format = format;
+    device.format = format;
     Mix_AllocateChannels(kMixingChannels);
     g_deviceOwned = true;
-    Log::Info("Audio: " + std::to_string(spec.rate) + " Hz, " + std::to_string(spec.channels) + " channel(s), driver " +
+    Log::Info("Audio: " + std::to_string(device.rate) + " Hz, " + std::to_string(device.channels) + " channel(s), driver " +
               (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
-    return std::unique_ptr<MixerAudioService>(new MixerAudioService(spec));
+    return std::unique_ptr<MixerAudioService>(new MixerAudioService(device));
 }
 
-MixerAudioService::MixerAudioService(DeviceSpec spec) : spec_(spec) {}
+MixerAudioService::MixerAudioService(DeviceFormat device) : device_(device) {}
 
 MixerAudioService::~MixerAudioService() {
     Mix_HaltChannel(-1);
@@ -78,12 +78,12 @@ const char* MixerAudioService::BackendName() const { return "mixer"; }
 
 void MixerAudioService::DoRegister(const std::string& name, const ClipRecipe& recipe) {
     clips_.erase(name);  // an older clip of that name stops and is freed
-    const std::vector<int16_t> pcm = Synthesize(recipe, spec_.rate);
+    const std::vector<int16_t> pcm = Synthesize(recipe, device_.rate);
     if (pcm.empty()) return;  // nothing audible; Play stays a no-op
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, spec_.rate, static_cast<SDL_AudioFormat>(spec_.format),
-                          static_cast<Uint8>(spec_.channels), spec_.rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, device_.rate, static_cast<SDL_AudioFormat>(device_.format),
+                          static_cast<Uint8>(device_.channels), device_.rate) < 0) {
         Log::Warning("Audio: cannot convert clip '" + name + "': " + SDL_GetError());
         return;
     }

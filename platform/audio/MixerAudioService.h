@@ -25,16 +25,16 @@ protected:
     void DoPause(bool paused) override;
 
 private:
-    struct DeviceSpec {
+    struct DeviceFormat {
         int rate = 0;
         unsigned format = 0;
         int channels = 0;
     };
     struct Clip;
 
-    explicit MixerAudioService(DeviceSpec spec);
+    explicit MixerAudioService(DeviceFormat device);
 
-    DeviceSpec spec_;
+    DeviceFormat device_;
     std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
 };
 

@@ -1,0 +1,127 @@
+#include "app/AutoplayCommand.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/AutoplayReport.h"
+#include "app/AutoplayRunner.h"
+#include "app/CommandLine.h"
+#include "app/CurvePlot.h"
+#include "app/GameApp.h"
+#include "app/HeadlessDriver.h"
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace {
+
+// Rows whose resident memory goes into the progress output as its own line.
+bool IsMemoryCheckpoint(int row, int last) { return row == 100 || row == 1000 || row == last; }
+
+std::string Board(const std::vector<int>& levels) {
+    std::string text;
+    for (int l : levels) text += (text.empty() ? "L" : " L") + std::to_string(l);
+    return text.empty() ? "empty" : text;
+}
+
+void PrintProgress(std::ostream& progress, const LevelRecord& r, int total, double wallSeconds) {
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "autoplay %d/%d: level %d (%s) %s in %.1f s, board %zu (%s, hp %.0f) vs %d enemies (hp %.0f), "
+                  "wallet %.0f coins %d gems %d scrap | wall-clock %.1f s, rss %ld KiB\n",
+                  r.row, total, r.level, r.tier.c_str(), r.result.c_str(), r.fightSeconds, r.board.size(),
+                  Board(r.board).c_str(), r.boardHealth, r.enemyCount, r.enemyHealth, r.walletCoins, r.walletGems,
+                  r.walletScrap, wallSeconds, AutoplayCommand::ResidentKiB());
+    progress << line << std::flush;
+}
+
+// Game log lines on standard error would bury the progress: only warnings
+// and errors go there.
+void QuietLog() {
+    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetSink([](const eng::LogLine& line) {
+        if (line.level != eng::LogLevel::Info)
+            std::fprintf(stderr, "[%s] %s\n", eng::Log::LevelName(line.level), line.text.c_str());
+    });
+}
+
+// A run without --data-dir plays on a new folder, removed afterwards: it
+// must neither read nor change the player's own save.
+struct RunFolder {
+    std::filesystem::path path;
+    bool owned = false;
+    explicit RunFolder(const std::string& given) {
+        if (!given.empty()) {
+            path = given;
+            return;
+        }
+        path = std::filesystem::temp_directory_path() / ("spinners-autoplay-" + std::to_string(::getpid()));
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        owned = true;
+    }
+    ~RunFolder() {
+        std::error_code ec;
+        if (owned) std::filesystem::remove_all(path, ec);
+    }
+};
+
+bool WriteReport(const Options& options, const std::vector<LevelRecord>& records, std::ostream& out) {
+    std::ostringstream csv;
+    AutoplayReport::WriteCsv(records, csv);
+    if (options.reportFile.empty()) {
+        out << csv.str();
+    } else if (!eng::WriteFileAtomic(options.reportFile, csv.str())) {
+        std::fprintf(stderr, "spinners: could not write the report %s\n", options.reportFile.c_str());
+        return false;
+    }
+    AutoplayReport::WriteSummary(AutoplayReport::Summarize(records), out);
+    return true;
+}
+
+}  // namespace
+
+long AutoplayCommand::ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+int AutoplayCommand::Run(const Options& given, std::ostream& out, std::ostream& progress) {
+    QuietLog();
+    Options options = given;
+    options.headless = true;
+    const RunFolder folder(options.dataDir);
+    options.dataDir = folder.path.string();
+    GameApp app;
+    std::string error;
+    if (!app.Init(options, error)) {
+        std::fprintf(stderr, "spinners: %s\n", error.c_str());
+        return 1;
+    }
+    std::ostringstream driverOutput;
+    HeadlessDriver driver(app, driverOutput);
+    AutoplayRunner runner(app, driver, driverOutput);
+    const auto wallStart = std::chrono::steady_clock::now();
+    runner.onLevel = [&](const LevelRecord& r) {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        PrintProgress(progress, r, options.levels, wall);
+        if (IsMemoryCheckpoint(r.row, options.levels))
+            progress << "autoplay memory: resident " << ResidentKiB() << " KiB at level " << r.row << "\n" << std::flush;
+    };
+    std::vector<LevelRecord> records;
+    const bool played = runner.Play(options.levels, records, error);
+    driver.Execute("quit");
+    if (!played) std::fprintf(stderr, "spinners: autoplay stopped after %zu fights: %s\n", records.size(), error.c_str());
+    bool ok = WriteReport(options, records, out) && played;
+    if (!options.plotFile.empty() && !CurvePlot::Save(records, options.plotFile, error)) {
+        std::fprintf(stderr, "spinners: %s\n", error.c_str());
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}

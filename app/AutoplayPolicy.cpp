@@ -1,0 +1,61 @@
+#include "app/AutoplayPolicy.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace {
+
+template <class List>
+bool Has(const List& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// Screens over the board and the control that closes each (see
+// docs/ui-catalogue.md).
+struct Cover {
+    const char* screen;
+    const char* button;
+};
+constexpr Cover kCovers[] = {
+    {"AdCard", "adCloseButton"},
+    {"UnlockBladePanel", "BladesPannelCloseButton"},
+    {"BossLevelPanel", "BossLevelSkipButton"},
+    {"HardLevelPanel", "HardLevelSkipButton"},
+    {"SettingPanel", "SettingCloseButton"},
+};
+
+}  // namespace
+
+bool AutoplayView::Shows(const std::string& screen) const { return Has(screens, screen); }
+bool AutoplayView::CanPress(const std::string& button) const { return Has(buttons, button); }
+
+std::vector<int> AutoplayView::Levels() const {
+    std::vector<int> levels;
+    for (const Spinner& s : board) levels.push_back(s.level);
+    std::sort(levels.begin(), levels.end(), std::greater<>());
+    return levels;
+}
+
+std::optional<std::string> AutoplayPolicy::Dismissal(const AutoplayView& view) {
+    for (const Cover& c : kCovers)
+        if (view.Shows(c.screen) && view.CanPress(c.button)) return std::string("tap ") + c.button;
+    return std::nullopt;
+}
+
+bool AutoplayPolicy::BoardCovered(const AutoplayView& view) {
+    return std::any_of(std::begin(kCovers), std::end(kCovers), [&](const Cover& c) { return view.Shows(c.screen); });
+}
+
+std::optional<std::string> AutoplayPolicy::BoardAction(const AutoplayView& view) const {
+    // Slots of each level, lowest slot first (the board lists slots in order).
+    std::map<int, std::vector<int>, std::greater<>> slotsByLevel;
+    for (const AutoplayView::Spinner& s : view.board) slotsByLevel[s.level].push_back(s.slot);
+    for (const auto& [level, slots] : slotsByLevel) {
+        if (slots.size() < 2 || refused_.count(level)) continue;
+        // The farther one onto the nearer one: the result keeps the front slot.
+        return "drag " + std::to_string(slots[1]) + " " + std::to_string(slots[0]);
+    }
+    if (view.CanPress("Spawn") && static_cast<int>(view.board.size()) < view.slotCount) return "tap Spawn";
+    return std::nullopt;
+}

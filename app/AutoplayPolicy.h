@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// What autoplay sees of the game between two actions: the names the driver's
+// `state` lists and the board.
+struct AutoplayView {
+    struct Spinner {
+        int slot = 0;
+        int level = 0;
+        float health = 0;
+    };
+    std::vector<std::string> screens;
+    std::vector<std::string> buttons;  // visible and interactable
+    std::vector<Spinner> board;
+    int slotCount = 12;
+
+    bool Shows(const std::string& screen) const;
+    bool CanPress(const std::string& button) const;
+    // Spinner levels, highest first.
+    std::vector<int> Levels() const;
+};
+
+// The rules autoplay plays by, as driver commands: dismiss what covers the
+// board, merge the highest equal pair, buy while the coin button shows and a
+// slot is free, then fight; after every third win claim the multiplier.
+class AutoplayPolicy {
+public:
+    static constexpr int kClaimEveryNthWin = 3;
+
+    // The tap that closes a screen covering the board, when one shows and its
+    // button takes presses.
+    static std::optional<std::string> Dismissal(const AutoplayView& view);
+    // True while a screen that keeps the pointer off the board shows.
+    static bool BoardCovered(const AutoplayView& view);
+    // "drag FROM TO" for the highest mergeable pair, else "tap Spawn" while it
+    // shows and a slot is free, else nothing: the board is ready to fight.
+    std::optional<std::string> BoardAction(const AutoplayView& view) const;
+    // A drag of two spinners of `level` changed nothing (the last level does
+    // not merge): leave that level alone until the next level starts.
+    void RefuseMerge(int level) { refused_.insert(level); }
+    void StartLevel() { refused_.clear(); }
+    // Claim the multiplier (with a watched video) on this win?
+    static bool ClaimMultiplier(int winsSoFar) { return winsSoFar > 0 && winsSoFar % kClaimEveryNthWin == 0; }
+
+private:
+    std::set<int> refused_;
+};

@@ -1,0 +1,216 @@
+#include "app/AutoplayRunner.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "app/HeadlessDriver.h"
+#include "content/SceneCatalog.h"
+#include "foundation/DebugState.h"
+#include "foundation/EnvironmentManager.h"
+#include "main_mode/GameManager.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+constexpr int kActionSettleFrames = 3;  // after a tap or a drag, before looking again
+constexpr int kIdleFrames = 5;          // when there is nothing to do but wait
+
+GameManager* Manager() { return GameManager::instance(); }
+
+bool InMergePhase() {
+    const GameManager* gm = Manager();
+    return gm && gm->firstLoad && !gm->fightStartedBool && !gm->fightEndedBool && !gm->enemies.empty();
+}
+
+std::string Step(int frames) { return "step " + std::to_string(frames); }
+
+}  // namespace
+
+AutoplayRunner::AutoplayRunner(GameApp& app, HeadlessDriver& driver, std::ostringstream& driverOutput)
+    : app_(app), driver_(driver), out_(driverOutput) {}
+
+bool AutoplayRunner::Do(const std::string& command) {
+    out_.str("");
+    out_.clear();
+    return driver_.Execute(command);
+}
+
+AutoplayView AutoplayRunner::Observe() const {
+    AutoplayView view;
+    view.screens = app_.ui().VisiblePanelNames();
+    view.buttons = app_.ui().VisibleButtonNames();
+    for (const nlohmann::json& s : DebugState::Produce("board"))
+        view.board.push_back({s.value("slot", 0), s.value("level", 0), s.value("health", 0.0f)});
+    if (const EnvironmentManager* env = EnvironmentManager::instance())
+        view.slotCount = static_cast<int>(env->playerGridPositions.size());
+    return view;
+}
+
+AutoplayRunner::Wallet AutoplayRunner::ReadWallet() const {
+    const auto& store = app_.store();
+    return {store.GetFloat("TotalCoinsFloat"), store.GetInt("GauntletTotalGems"), store.GetInt("TotalScraps")};
+}
+
+template <class Ready>
+bool AutoplayRunner::StepUntil(Ready ready, double seconds) {
+    const auto frames = static_cast<int>(seconds / GameApp::kFrameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        if (ready()) return true;
+        Do(Step(1));
+    }
+    return ready();
+}
+
+bool AutoplayRunner::Play(int fights, std::vector<LevelRecord>& records, std::string& error) {
+    if (!Do(std::string("clock set ") + kClockStart)) {
+        error = "could not set the device clock";
+        return false;
+    }
+    for (int row = 1; row <= fights; ++row) {
+        if (!WaitForLevel(error)) return false;
+        LevelRecord record;
+        record.row = row;
+        const Wallet before = ReadWallet();
+        if (!PrepareAndStartFight(record, error)) return false;
+        const Wallet atFight = ReadWallet();
+        (void)before;
+        FightToEnd(record);
+        if (!LeaveLevel(record, error)) return false;
+        if (!WaitForLevel(error)) return false;
+        const Wallet after = ReadWallet();
+        record.coins = after.coins - atFight.coins;
+        record.gems = after.gems - atFight.gems;
+        record.scrap = after.scrap - atFight.scrap;
+        record.walletCoins = after.coins;
+        record.walletGems = after.gems;
+        record.walletScrap = after.scrap;
+        records.push_back(record);
+        if (onLevel) onLevel(record);
+    }
+    return true;
+}
+
+bool AutoplayRunner::WaitForLevel(std::string& error) {
+    auto ready = [&] { return app_.engine().activeSceneIndex() == SceneCatalog::kMain && InMergePhase(); };
+    if (StepUntil(ready, kPhaseCapSeconds)) return true;
+    error = "the level never became playable (main scene, board restored, enemies placed)";
+    return false;
+}
+
+bool AutoplayRunner::PrepareAndStartFight(LevelRecord& record, std::string& error) {
+    policy_.StartLevel();
+    const auto frames = static_cast<int>(kPhaseCapSeconds / GameApp::kFrameSeconds);
+    for (int spent = 0; spent < frames;) {
+        const AutoplayView view = Observe();
+        if (auto tap = AutoplayPolicy::Dismissal(view)) {
+            Do(*tap);
+            Do(Step(kActionSettleFrames));
+            spent += 2 + kActionSettleFrames;
+            continue;
+        }
+        if (!AutoplayPolicy::BoardCovered(view)) {
+            if (auto action = policy_.BoardAction(view)) {
+                Do(*action);
+                Do(Step(kActionSettleFrames));
+                spent += 12 + kActionSettleFrames;
+                const AutoplayView after = Observe();
+                if (action->rfind("drag", 0) == 0 && after.Levels() == view.Levels() && !AutoplayPolicy::BoardCovered(after))
+                    policy_.RefuseMerge(view.Levels().front());
+                continue;
+            }
+            if (view.CanPress("fightButton")) {
+                RecordFightStart(view, record);
+                Do("tap fightButton");
+                spent += 2;
+                if (Manager() && Manager()->fightStartedBool) {
+                    record.tier = FightTier();
+                    return true;
+                }
+                continue;
+            }
+        }
+        Do(Step(kIdleFrames));
+        spent += kIdleFrames;
+    }
+    error = "no fight could be started on level " + std::to_string(app_.store().GetInt("LevelNoInfinity") + 1);
+    return false;
+}
+
+void AutoplayRunner::RecordFightStart(const AutoplayView& view, LevelRecord& record) {
+    record.level = app_.store().GetInt("LevelNoInfinity") + 1;
+    record.board = view.Levels();
+    record.boardHealth = 0;
+    for (const AutoplayView::Spinner& s : view.board) record.boardHealth += s.health;
+    const nlohmann::json enemies = DebugState::Produce("enemies");
+    record.enemyCount = static_cast<int>(enemies.size());
+    record.enemyHealth = 0;
+    for (const nlohmann::json& e : enemies) record.enemyHealth += e.value("health", 0.0f);
+}
+
+// The battle_start event names the fight's difficulty tier.
+std::string AutoplayRunner::FightTier() {
+    Do("events");
+    std::istringstream lines(out_.str());
+    std::string tier = "unknown";
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("category", "") == "battle_start") tier = event.value("dimension1", tier);
+    }
+    return tier;
+}
+
+void AutoplayRunner::FightToEnd(LevelRecord& record) {
+    const eng::Time& time = app_.engine().time;
+    const double start = time.time;
+    // Scaled time stands still under an advert; the frame cap still ends the wait.
+    const auto frameCap = static_cast<int>(2 * kFightCapSeconds / GameApp::kFrameSeconds);
+    for (int frame = 0; frame < frameCap; ++frame) {
+        const GameManager* gm = Manager();
+        if (!gm || gm->fightEndedBool) break;
+        if (time.time - start > kFightCapSeconds) break;
+        Do(Step(1));
+    }
+    record.fightSeconds = time.time - start;
+    const GameManager* gm = Manager();
+    if (gm && gm->fightEndedBool) record.result = gm->levelWin ? "win" : "lose";
+    else record.result = "timeout";
+    Do("events");  // keeps the publisher's recent list short
+}
+
+bool AutoplayRunner::LeaveLevel(const LevelRecord& record, std::string& error) {
+    if (record.result == "timeout") {
+        // As a player would: leave the stuck fight by restarting the scene.
+        if (Do("load " + std::to_string(SceneCatalog::kMain))) return true;
+        error = "could not restart the level after a timeout";
+        return false;
+    }
+    const bool won = record.result == "win";
+    const std::string panel = won ? "WinPanel" : "LosePanel";
+    auto counted = [&] {
+        const AutoplayView view = Observe();
+        if (auto tap = AutoplayPolicy::Dismissal(view)) Do(*tap);
+        return view.Shows(panel) && view.CanPress("noThanksButton");
+    };
+    if (!StepUntil(counted, kPhaseCapSeconds)) {
+        error = panel + " never offered its buttons on level " + std::to_string(record.level);
+        return false;
+    }
+    if (won) ++wins_;
+    if (CloseLevelEndPanel(won && AutoplayPolicy::ClaimMultiplier(wins_))) return true;
+    error = panel + " did not close on level " + std::to_string(record.level);
+    return false;
+}
+
+bool AutoplayRunner::CloseLevelEndPanel(bool claim) {
+    auto left = [&] { return app_.engine().activeSceneIndex() == SceneCatalog::kMain && InMergePhase(); };
+    if (claim && Observe().CanPress("coinMultiplierButton")) {
+        Do("ad rewarded success");
+        Do("tap coinMultiplierButton");
+        if (StepUntil(left, 10)) return true;
+    }
+    // Declined, or the claim did not go through: no thanks.
+    auto pressable = [&] { return left() || Observe().CanPress("noThanksButton"); };
+    if (!StepUntil(pressable, 10)) return false;
+    if (!left()) Do("tap noThanksButton");
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayPolicy.h"
+#include "app/AutoplayReport.h"
+
+class GameApp;
+class HeadlessDriver;
+
+// Plays the main mode by itself through the headless driver's commands, as
+// a person would: taps, drags and waiting. It reads only what the driver's
+// `state` shows (interface names, board, enemies, stored settings) and the
+// level flow's public fight flags.
+class AutoplayRunner {
+public:
+    static constexpr double kFightCapSeconds = 90;      // game seconds; longer fights are timeouts
+    static constexpr double kPhaseCapSeconds = 60;      // game seconds for any other wait
+    static constexpr const char* kClockStart = "2024-01-01T00:00:00Z";  // the device clock, for repeatable runs
+
+    AutoplayRunner(GameApp& app, HeadlessDriver& driver, std::ostringstream& driverOutput);
+
+    // Called after each fight with its row.
+    std::function<void(const LevelRecord&)> onLevel;
+
+    // Plays `fights` fights. False, with `error` set, when the game stopped
+    // answering (no fight could be started or a level never ended).
+    bool Play(int fights, std::vector<LevelRecord>& records, std::string& error);
+
+private:
+    struct Wallet {
+        float coins = 0;
+        int gems = 0;
+        int scrap = 0;
+    };
+
+    bool Do(const std::string& command);
+    AutoplayView Observe() const;
+    Wallet ReadWallet() const;
+    template <class Ready>
+    bool StepUntil(Ready ready, double seconds);
+
+    bool WaitForLevel(std::string& error);
+    bool PrepareAndStartFight(LevelRecord& record, std::string& error);
+    void RecordFightStart(const AutoplayView& view, LevelRecord& record);
+    std::string FightTier();
+    void FightToEnd(LevelRecord& record);
+    bool LeaveLevel(const LevelRecord& record, std::string& error);
+    bool CloseLevelEndPanel(bool claim);
+
+    GameApp& app_;
+    HeadlessDriver& driver_;
+    std::ostringstream& out_;
+    AutoplayPolicy policy_;
+    int wins_ = 0;
+};
