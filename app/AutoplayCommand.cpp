@@ -123,5 +123,6 @@ int AutoplayCommand::Run(const Options& given, std::ostream& out, std::ostream& 
         std::fprintf(stderr, "spinners: %s\n", error.c_str());
         ok = false;
     }
+    eng::Log::SetSink(nullptr);
     return ok ? 0 : 1;
 }

@@ -70,10 +70,8 @@ bool AutoplayRunner::Play(int fights, std::vector<LevelRecord>& records, std::st
         if (!WaitForLevel(error)) return false;
         LevelRecord record;
         record.row = row;
-        const Wallet before = ReadWallet();
         if (!PrepareAndStartFight(record, error)) return false;
         const Wallet atFight = ReadWallet();
-        (void)before;
         FightToEnd(record);
         if (!LeaveLevel(record, error)) return false;
         if (!WaitForLevel(error)) return false;

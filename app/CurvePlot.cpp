@@ -57,13 +57,18 @@ struct LogScale {
     }
 };
 
+// Bounds a little outside the smallest and largest value, at least a
+// factor of two apart, so a flat curve still fills the chart.
 LogScale HealthScale(const std::vector<LevelRecord>& records) {
-    double top = 10;
-    for (const LevelRecord& r : records) top = std::max({top, static_cast<double>(r.boardHealth), static_cast<double>(r.enemyHealth)});
-    double bottom = top;
-    for (const LevelRecord& r : records) bottom = std::min({bottom, static_cast<double>(std::max(r.boardHealth, 1.0f)),
-                                                          static_cast<double>(std::max(r.enemyHealth, 1.0f))});
-    return {std::floor(std::log10(bottom)), std::ceil(std::log10(top) + 1e-9)};
+    double top = 1, bottom = 1e30;
+    for (const LevelRecord& r : records) {
+        for (float v : {r.boardHealth, r.enemyHealth}) {
+            top = std::max(top, std::log10(std::max(static_cast<double>(v), 1.0)));
+            bottom = std::min(bottom, std::log10(std::max(static_cast<double>(v), 1.0)));
+        }
+    }
+    const double pad = std::max(0.05 * (top - bottom), 0.5 * std::max(0.0, 0.3 - (top - bottom)) + 0.02);
+    return {bottom - pad, top + pad};
 }
 
 void Frame(eng::Painter& p, const Rect& area) {
@@ -72,13 +77,16 @@ void Frame(eng::Painter& p, const Rect& area) {
 }
 
 void HealthGrid(eng::Painter& p, const LogScale& scale) {
-    for (double decade = scale.lo; decade <= scale.hi; decade += 1) {
-        for (double step : {1.0, 2.0, 5.0}) {
+    for (double decade = std::floor(scale.lo); decade <= scale.hi; decade += 1) {
+        const bool fine = scale.hi - scale.lo <= 1.5;  // a narrow range gets more lines
+        for (double step : {1.0, 1.5, 2.0, 3.0, 5.0, 7.0}) {
+            if (!fine && step != 1.0 && step != 2.0 && step != 5.0) continue;
             const double value = step * std::pow(10.0, decade);
-            if (std::log10(value) > scale.hi + 1e-9) break;
+            if (std::log10(value) > scale.hi) break;
+            if (std::log10(value) < scale.lo) continue;
             const float y = scale.Y(kHealthChart, value);
             p.Line({kHealthChart.x, y}, {kHealthChart.x + kHealthChart.w, y}, step == 1 ? 1.2f : 0.6f, kGrid.Scaled(step == 1 ? 1.6f : 1.0f));
-            if (step == 1 || scale.hi - scale.lo <= 2)
+            if (step == 1.0 || scale.hi - scale.lo <= 3)
                 p.DrawText(Number(value), {kHealthChart.x - 6, y}, 12, kMuted, {eng::HAlign::Right, eng::VAlign::Middle});
         }
     }
@@ -159,9 +167,9 @@ void CurvePlot::Draw(const std::vector<LevelRecord>& records, eng::Painter& pain
     painter.FillRect({0, 0, 540, 960}, kBackground);
     const AutoplaySummary s = AutoplayReport::Summarize(records);
     char title[160];
-    std::snprintf(title, sizeof title, "Balance curve: %d fights, %d won, %d lost, level %d reached", s.played, s.won,
+    std::snprintf(title, sizeof title, "%d fights: %d won, %d lost, level %d reached", s.played, s.won,
                   s.lost, s.highestLevel);
-    painter.DrawText(title, {270, 22}, 17, kText, {eng::HAlign::Center, eng::VAlign::Top});
+    painter.DrawText(title, {270, 20}, 18, kText, {eng::HAlign::Center, eng::VAlign::Top});
     Legend(painter);
     HealthChart(painter, records);
     RatioChart(painter, records);

@@ -1,5 +1,8 @@
 #include "main_mode/CharacterBase.h"
 
+#include "foundation/EnvironmentManager.h"
+#include "main_mode/SpawnPoint.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +41,11 @@ void CharacterBase::Awake() {
 void CharacterBase::OnDestroy() {
     // Nobody keeps chasing a fighter that is gone.
     HideStateIcons();
+    // The slots outlive the scene's fighters: none may keep pointing here.
+    if (EnvironmentManager* env = EnvironmentManager::instance())
+        for (auto* list : {&env->playerGridPositions, &env->enemyGridPositions, &env->bossGridPositions})
+            for (SpawnPoint* slot : *list)
+                if (slot->charOnPoint == this) slot->ResetSpawnPoint();
     if (!eng::Engine::HasCurrent()) return;
     for (CharacterBase* other : engine().FindObjectsOfType<CharacterBase>(true))
         if (other->currentTarget == this) other->currentTarget = nullptr;
