@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "support/MainSceneFixture.h"
+
 #include <memory>
 
 #include "content/BoardLayout.h"
@@ -29,38 +31,18 @@
 // The real engine and physics with the persistent arena (wall and fall
 // zone) and a main scene whose own enemies are cleared, so a test places the
 // fighters it needs and starts the fight itself.
-class BattleFixture : public ::testing::Test {
+class BattleFixture : public MainSceneFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
-
     void SetUp() override {
-        eng::Log::Clear();
-        SettingsStore::Get().DeleteAll();
-        GameRandom::Seed(11);
-        audio_ = eng::CreateAudioService(false);
-        GameServices::Bind(&device_, audio_.get(), {});
-        physics_.Install(engine_);
-        engine_.RegisterScene(0, "Boot", [this](eng::Scene& s) {
-            engine_.DontDestroyOnLoad(EnvironmentBuilder::Build(s));
-            EnemySideBuilder::AddSurvivors(s);
-        });
-        engine_.RegisterScene(1, "Main", [](eng::Scene& s) {
-            s.CreateObject("GameManager").AddComponent<GameManager>();
-            EnemySideBuilder::AddSceneObjects(s);
-        });
-        engine_.LoadSceneNow(0);
+        SetUpScenes(11);
         GameSettings::LevelNoInfinity.Set(2);
         engine_.LoadSceneNow(1);
         Frames(1);
         gm().players.clear();
-        const std::vector<CharacterBase*> levelEnemies = gm().enemies;
-        for (CharacterBase* e : levelEnemies) engine_.Destroy(&e->object());
-        gm().enemies.clear();
+        ClearLevelEnemies();
         Frames(1);
     }
-    void TearDown() override { GameServices::Unbind(); }
 
-    GameManager& gm() { return *GameManager::instance(); }
     eng::Vec3 center() const { return BoardLayout::Shipped().arenaCenter; }
 
     PlayerSpinner& Player(eng::Vec3 offset, int level = 1) {
@@ -82,9 +64,6 @@ protected:
         for (CharacterBase* e : gm().enemies)
             if (dynamic_cast<SpinnerBase*>(e)) e->rb->SetKinematic(false);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_.Frame(kFrame);
-    }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     static eng::Contact Touch(CharacterBase& other) {
         eng::Contact c;
@@ -92,9 +71,4 @@ protected:
         c.point = other.object().transform.position();
         return c;
     }
-
-    eng::Device device_;
-    std::unique_ptr<eng::AudioService> audio_;
-    eng::Engine engine_;
-    eng::PhysicsWorld physics_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "support/MainSceneFixture.h"
+
 #include <memory>
 
 #include "content/EnemySideBuilder.h"
@@ -22,25 +24,9 @@
 
 // The real engine with the persistent arena and the enemy side's survivors,
 // and a minimal main scene (GameManager plus the scene's enemy objects).
-class EnemySideFixture : public ::testing::Test {
+class EnemySideFixture : public MainSceneFixture {
 protected:
-    void SetUp() override {
-        eng::Log::Clear();
-        SettingsStore::Get().DeleteAll();
-        GameRandom::Seed(7);
-        audio_ = eng::CreateAudioService(false);
-        GameServices::Bind(&device_, audio_.get(), {});
-        engine_.RegisterScene(0, "Boot", [this](eng::Scene& s) {
-            engine_.DontDestroyOnLoad(EnvironmentBuilder::Build(s));
-            EnemySideBuilder::AddSurvivors(s);
-        });
-        engine_.RegisterScene(1, "Main", [](eng::Scene& s) {
-            s.CreateObject("GameManager").AddComponent<GameManager>();
-            EnemySideBuilder::AddSceneObjects(s);
-        });
-        engine_.LoadSceneNow(0);
-    }
-    void TearDown() override { GameServices::Unbind(); }
+    void SetUp() override { SetUpScenes(7); }
 
     // Loads the main scene for `levelIndex` with `boardLevels` on the board;
     // the level start's own enemies are cleared away unless kept, so a test
@@ -48,20 +34,13 @@ protected:
     void LoadMain(int levelIndex, std::initializer_list<int> boardLevels = {}, bool keepLevelEnemies = false) {
         GameSettings::LevelNoInfinity.Set(levelIndex);
         engine_.LoadSceneNow(1);
-        GameManager& gm = *GameManager::instance();
         int slot = 0;
         for (int level : boardLevels) {
             const eng::Vec3 at = EnvironmentManager::instance()->playerGridPositions[static_cast<size_t>(slot++)]->object().transform.position();
-            gm.players.push_back(&SpinnerFactory::CreatePlayer(level - 1, at, gm.playerSpinnerParent));
+            gm().players.push_back(&SpinnerFactory::CreatePlayer(level - 1, at, gm().playerSpinnerParent));
         }
-        engine_.Frame(1.0f / 60);
-        if (keepLevelEnemies) return;
-        const std::vector<CharacterBase*> levelEnemies = gm.enemies;  // destroying edits the roster
-        for (CharacterBase* enemy : levelEnemies) engine_.Destroy(&enemy->object());
-        gm.enemies.clear();
-        for (auto* list : {&EnvironmentManager::instance()->enemyGridPositions,
-                           &EnvironmentManager::instance()->bossGridPositions})
-            for (SpawnPoint* slot : *list) slot->ResetSpawnPoint();
+        Frames(1);
+        if (!keepLevelEnemies) ClearLevelEnemies();
     }
     // The scene's first frame starts the level: GameManager fills the enemy
     // side from the board as it stands.
@@ -69,8 +48,4 @@ protected:
         LoadMain(levelIndex, boardLevels, true);
     }
     nlohmann::json Enemies() const { return EnemyLineups::DescribeEnemies(); }
-
-    eng::Device device_;
-    std::unique_ptr<eng::AudioService> audio_;
-    eng::Engine engine_;
 };
