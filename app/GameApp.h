@@ -46,6 +46,7 @@ public:
     eng::Engine& engine() { return *engine_; }
     eng::Device& device() { return device_; }
     eng::KeyValueStore& store() { return store_; }
+    const eng::KeyValueStore& store() const { return store_; }
     eng::UiSystem& ui() { return *ui_; }
     eng::AudioService& audio() { return *audio_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }

@@ -11,7 +11,7 @@ using nlohmann::json;
 
 json StateReport::Settings(const GameApp& app) {
     json settings = json::object();
-    for (const auto& [key, value] : const_cast<GameApp&>(app).store().Entries()) {
+    for (const auto& [key, value] : app.store().Entries()) {
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
