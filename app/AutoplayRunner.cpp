@@ -122,6 +122,7 @@ bool AutoplayRunner::PrepareAndStartFight(LevelRecord& record, std::string& erro
                 spent += 2;
                 if (Manager() && Manager()->fightStartedBool) {
                     record.tier = FightTier();
+                    RecordEnemies(record);  // bosses get their stats as the fight starts
                     return true;
                 }
                 continue;
@@ -139,6 +140,10 @@ void AutoplayRunner::RecordFightStart(const AutoplayView& view, LevelRecord& rec
     record.board = view.Levels();
     record.boardHealth = 0;
     for (const AutoplayView::Spinner& s : view.board) record.boardHealth += s.health;
+    RecordEnemies(record);
+}
+
+void AutoplayRunner::RecordEnemies(LevelRecord& record) {
     const nlohmann::json enemies = DebugState::Produce("enemies");
     record.enemyCount = static_cast<int>(enemies.size());
     record.enemyHealth = 0;

@@ -45,6 +45,7 @@ private:
     bool WaitForLevel(std::string& error);
     bool PrepareAndStartFight(LevelRecord& record, std::string& error);
     void RecordFightStart(const AutoplayView& view, LevelRecord& record);
+    void RecordEnemies(LevelRecord& record);
     std::string FightTier();
     void FightToEnd(LevelRecord& record);
     bool LeaveLevel(const LevelRecord& record, std::string& error);
