@@ -31,14 +31,7 @@ class LevelEndTest : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
-        engine.Instantiate("VandrelSDK", [&](eng::Object& o) {
-            sdk = &o.AddComponent<VandrelSDKBehaviour>();
-            VandrelSDKSettings settings;
-            settings.dataFolder = dir.path();
-            settings.random = &random;
-            sdk->Configure(settings);
-            o.AddComponent<SpinnerMergeEventManager>();
-        });
+        sdk = &AddServicesObject(dir.path(), random, false);
         engine.RegisterScene(1, "Main", [this](eng::Scene& s) {
             panels = LevelEndPanelsBuilder::Build(s, UiFactory::Canvas(s, "PopupCanvas", 10));
         });

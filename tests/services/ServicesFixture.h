@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 #include "platform/device/Device.h"
 #include "platform/services/AnalyticsPublisher.h"
 #include "services/AnalyticsService.h"
+#include "services/EventManagerGauntlet.h"
 #include "services/ReportContext.h"
+#include "services/SpinnerMergeEventManager.h"
+#include "services/VandrelSDKBehaviour.h"
 
 // A fresh in-memory settings store, device and analytics publisher for one
 // test; the published events are read back as "name_category_element_action".
@@ -41,6 +45,24 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
+    }
+
+    // The publisher services object with the main reporter (and, if asked,
+    // the gauntlet one) in the persistent scene, as the boot scene builds it;
+    // its test group is kept in `folder` and drawn with `random`.
+    VandrelSDKBehaviour& AddServicesObject(const std::filesystem::path& folder, eng::Random& random,
+                                           bool gauntletReporter) {
+        VandrelSDKBehaviour* made = nullptr;
+        engine.Instantiate("VandrelSDK", [&](eng::Object& o) {
+            made = &o.AddComponent<VandrelSDKBehaviour>();
+            VandrelSDKSettings settings;
+            settings.dataFolder = folder;
+            settings.random = &random;
+            made->Configure(settings);
+            o.AddComponent<SpinnerMergeEventManager>();
+            if (gauntletReporter) o.AddComponent<EventManagerGauntlet>();
+        });
+        return *made;
     }
 
     std::vector<nlohmann::json> Taken() { return publisher.TakeRecent(); }

@@ -19,15 +19,7 @@ class VandrelSDKBehaviourTest : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
-        engine.Instantiate("VandrelSDK", [&](eng::Object& o) {
-            sdk = &o.AddComponent<VandrelSDKBehaviour>();
-            VandrelSDKSettings settings;
-            settings.dataFolder = dir.path();
-            settings.random = &random;
-            sdk->Configure(settings);
-            o.AddComponent<SpinnerMergeEventManager>();
-            o.AddComponent<EventManagerGauntlet>();
-        });
+        sdk = &AddServicesObject(dir.path(), random, true);
         startHandle = VandrelSDK::OnAdStart().Add([this] { cover.push_back("start"); });
         stopHandle = VandrelSDK::OnAdStop().Add([this] { cover.push_back("stop"); });
         Frames(30);  // past the test group's arrival
