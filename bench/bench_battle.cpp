@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "bench/BenchBoot.h"
 #include "content/SpinnerFactory.h"
 #include "foundation/EnvironmentManager.h"
 #include "main_mode/EnemySpinner.h"
@@ -22,18 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
 
-bool Boot(GameApp& app, const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("spinners-bench-" + name);
-    std::filesystem::remove_all(dir);
-    Options options;
-    options.headless = true;
-    options.dataDir = dir.string();
-    std::string error;
-    if (!app.Init(options, error)) return false;
-    for (int i = 0; i < 600 && app.engine().activeSceneIndex() != 1; ++i) app.Frame();
-    app.Frame();
-    return app.engine().activeSceneIndex() == 1;
-}
+bool Boot(GameApp& app, const std::string& name) { return BootToMainScene(app, FreshBenchFolder(name)); }
 
 // A fresh main scene with 12 level-2 spinners against 7 enemies of levels
 // 1..7, fight started.

@@ -8,36 +8,20 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "bench/BenchBoot.h"
 #include "foundation/settings/GameSettings.h"
 #include "platform/render/Window.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace {
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("spinners-bench-" + name);
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
-bool BootToMain(GameApp& app, const std::filesystem::path& dir) {
-    Options options;
-    options.headless = true;
-    options.dataDir = dir.string();
-    std::string error;
-    if (!app.Init(options, error)) return false;
-    for (int i = 0; i < 600 && app.engine().activeSceneIndex() != 1; ++i) app.Frame();
-    app.Frame();  // the main scene's first frame
-    return app.engine().activeSceneIndex() == 1;
-}
-
 // Init of the whole game to the first frame of the main scene (the boot's
 // 0.3 s test-group wait is simulated time, so it costs frames, not seconds).
 void BM_StartupToMainScene(benchmark::State& state) {
     for (auto _ : state) {
-        const auto dir = FreshFolder("startup");
+        const auto dir = FreshBenchFolder("startup");
         GameApp app;
-        if (!BootToMain(app, dir)) state.SkipWithError("boot failed");
+        if (!BootToMainScene(app, dir)) state.SkipWithError("boot failed");
     }
 }
 BENCHMARK(BM_StartupToMainScene)->Unit(benchmark::kMillisecond);
@@ -45,7 +29,7 @@ BENCHMARK(BM_StartupToMainScene)->Unit(benchmark::kMillisecond);
 // One frame of the idle main scene, logic only.
 void BM_IdleMainSceneFrame(benchmark::State& state) {
     GameApp app;
-    if (!BootToMain(app, FreshFolder("idle"))) state.SkipWithError("boot failed");
+    if (!BootToMainScene(app, FreshBenchFolder("idle"))) state.SkipWithError("boot failed");
     for (auto _ : state) app.Frame();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -54,7 +38,7 @@ BENCHMARK(BM_IdleMainSceneFrame)->Unit(benchmark::kMicrosecond);
 // One frame of the idle main scene drawn by the software renderer.
 void BM_IdleMainSceneFrameDrawn(benchmark::State& state) {
     GameApp app;
-    if (!BootToMain(app, FreshFolder("drawn"))) state.SkipWithError("boot failed");
+    if (!BootToMainScene(app, FreshBenchFolder("drawn"))) state.SkipWithError("boot failed");
     auto window = eng::Window::CreateHeadless();
     for (auto _ : state) {
         app.Frame();
@@ -67,7 +51,7 @@ BENCHMARK(BM_IdleMainSceneFrameDrawn)->Unit(benchmark::kMillisecond);
 // A facade setter with its whole-store atomic save, on a store holding as
 // many keys as a long-played game (board entries, trackers, flags).
 void BM_FacadeSetterWithSave(benchmark::State& state) {
-    const auto dir = FreshFolder("store");
+    const auto dir = FreshBenchFolder("store");
     std::filesystem::create_directories(dir);
     eng::KeyValueStore store;
     store.Open(dir / "settings.store");
