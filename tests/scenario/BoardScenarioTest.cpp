@@ -82,15 +82,9 @@ std::string PointerLine(const char* kind, eng::Vec2 p) {
 
 SpawnPoint& Slot(int i) { return *EnvironmentManager::instance()->playerGridPositions[static_cast<size_t>(i)]; }
 
-// Each test leaves the log as it found it, for tests that count log lines.
-class BoardScenario : public ::testing::Test {
-protected:
-    void TearDown() override { eng::Log::Clear(); }
-};
-
 }  // namespace
 
-TEST_F(BoardScenario, FirstSessionBuysTwiceMergesAndTheBoardSurvivesARestart) {
+TEST(BoardScenario, FirstSessionBuysTwiceMergesAndTheBoardSurvivesARestart) {
     TempDir dir("first");
     {
         HeadlessGame game(dir.path());
@@ -122,7 +116,7 @@ TEST_F(BoardScenario, FirstSessionBuysTwiceMergesAndTheBoardSurvivesARestart) {
     for (const json& e : Events(again)) EXPECT_NE(e["category"], "ftue") << e.dump();
 }
 
-TEST_F(BoardScenario, EveryRowOfTheDropTable) {
+TEST(BoardScenario, EveryRowOfTheDropTable) {
     TempDir dir("drops");
     HeadlessGame game(dir.path());
     StartWithBoard(game, {{0, 1}, {1, 1}, {2, 2}, {3, 50}, {4, 50}, {8, 1}}, "set int Spinner 5\n");
@@ -174,7 +168,7 @@ TEST_F(BoardScenario, EveryRowOfTheDropTable) {
     EXPECT_FALSE(EnvironmentManager::instance()->placementGrid->activeSelf());
 }
 
-TEST_F(BoardScenario, PickingHighlightsMergePartnersUntilRelease) {
+TEST(BoardScenario, PickingHighlightsMergePartnersUntilRelease) {
     TempDir dir("highlight");
     HeadlessGame game(dir.path());
     StartWithBoard(game, {{0, 3}, {5, 3}, {7, 3}, {2, 4}});
@@ -198,7 +192,7 @@ TEST_F(BoardScenario, PickingHighlightsMergePartnersUntilRelease) {
     EXPECT_EQ(shown(), 0);
 }
 
-TEST_F(BoardScenario, PricesRiseWithEachPurchaseAndAFullBoardRefusesSilently) {
+TEST(BoardScenario, PricesRiseWithEachPurchaseAndAFullBoardRefusesSilently) {
     TempDir dir("prices");
     HeadlessGame game(dir.path());
     StartWithBoard(game, {}, "set float TotalCoinsFloat 1000\n");
@@ -221,7 +215,7 @@ TEST_F(BoardScenario, PricesRiseWithEachPurchaseAndAFullBoardRefusesSilently) {
     EXPECT_EQ(PlayedCount("SpinnerSpawned"), 0);
 }
 
-TEST_F(BoardScenario, BuyButtonsFollowTheWalletAndTheVideoOfferFillsForGroupsTwoAndThree) {
+TEST(BoardScenario, BuyButtonsFollowTheWalletAndTheVideoOfferFillsForGroupsTwoAndThree) {
     TempDir dir("buttons");
     HeadlessGame game(dir.path(), 1, 1);
     StartWithBoard(game, {}, "set float TotalCoinsFloat 14\n");
@@ -244,7 +238,7 @@ TEST_F(BoardScenario, BuyButtonsFollowTheWalletAndTheVideoOfferFillsForGroupsTwo
     EXPECT_FALSE(UIManager::instance()->spawnRVSlider->object().activeSelf());
 }
 
-TEST_F(BoardScenario, RewardedPurchasePlacesOneSpinnerOnlyOnSuccessAndNeverCharges) {
+TEST(BoardScenario, RewardedPurchasePlacesOneSpinnerOnlyOnSuccessAndNeverCharges) {
     TempDir dir("rv");
     HeadlessGame game(dir.path(), 1, 1);
     StartWithBoard(game, {}, "set float TotalCoinsFloat 2\n");
@@ -276,7 +270,7 @@ TEST_F(BoardScenario, RewardedPurchasePlacesOneSpinnerOnlyOnSuccessAndNeverCharg
     EXPECT_EQ(Board(game).size(), 12u);
 }
 
-TEST_F(BoardScenario, SaveFormatListsEachLevelInRosterOrder) {
+TEST(BoardScenario, SaveFormatListsEachLevelInRosterOrder) {
     TempDir dir("save");
     HeadlessGame game(dir.path());
     StartWithBoard(game, {{0, 1}, {2, 3}, {5, 3}});
@@ -290,7 +284,7 @@ TEST_F(BoardScenario, SaveFormatListsEachLevelInRosterOrder) {
     EXPECT_EQ(SpinnerManager::instance()->GetHighestSpinnerOnBoard(), 2);
 }
 
-TEST_F(BoardScenario, RestoreDropsLowLevelsTakenSlotsAndCorruptEntriesLoggingThemOnce) {
+TEST(BoardScenario, RestoreDropsLowLevelsTakenSlotsAndCorruptEntriesLoggingThemOnce) {
     TempDir dir("restore");
     HeadlessGame game(dir.path());
     ASSERT_TRUE(game.BootToMainScene());
@@ -312,7 +306,7 @@ TEST_F(BoardScenario, RestoreDropsLowLevelsTakenSlotsAndCorruptEntriesLoggingThe
     EXPECT_EQ(SpinnerManager::instance()->GetSavedSpinners(), 7);
 }
 
-TEST_F(BoardScenario, RestorePlacesWithoutTheOffsetAndMovesUseIt) {
+TEST(BoardScenario, RestorePlacesWithoutTheOffsetAndMovesUseIt) {
     TempDir dir("offset");
     HeadlessGame game(dir.path());
     ASSERT_TRUE(game.BootToMainScene());
@@ -327,7 +321,7 @@ TEST_F(BoardScenario, RestorePlacesWithoutTheOffsetAndMovesUseIt) {
     EXPECT_FLOAT_EQ(moved.z, Slot(3).object().transform.position().z + 0.05f);
 }
 
-TEST_F(BoardScenario, SpawnLevelUpgradeStopsAtTheLastTemplate) {
+TEST(BoardScenario, SpawnLevelUpgradeStopsAtTheLastTemplate) {
     TempDir dir("upgrade");
     HeadlessGame game(dir.path());
     StartWithBoard(game, {}, "set int SpawnBlade 48\n");

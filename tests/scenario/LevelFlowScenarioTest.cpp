@@ -87,14 +87,9 @@ void WaitForLevelEnd(HeadlessGame& game, const std::string& panel) {
     ASSERT_TRUE(StepUntil(game, [&] { return ButtonUsable(game, "noThanksButton"); }, 5));
 }
 
-class LevelFlowScenario : public ::testing::Test {
-protected:
-    void TearDown() override { eng::Log::Clear(); }
-};
-
 }  // namespace
 
-TEST_F(LevelFlowScenario, NewInstallWinsTheFirstLevelDeclinesAndGoesOn) {
+TEST(LevelFlowScenario, NewInstallWinsTheFirstLevelDeclinesAndGoesOn) {
     TempDir dir("flow_win");
     HeadlessGame game(dir.path());
     ASSERT_TRUE(game.Run("wait 2\ntap Spawn\ntap Spawn\ndrag 0 1\nstep 20"));
@@ -147,7 +142,7 @@ TEST_F(LevelFlowScenario, NewInstallWinsTheFirstLevelDeclinesAndGoesOn) {
     EXPECT_FALSE(GameManager::instance()->fightStartedBool);
 }
 
-TEST_F(LevelFlowScenario, AWatchedVideoMultipliesTheLevelCoinsByTheArrowsMultiple) {
+TEST(LevelFlowScenario, AWatchedVideoMultipliesTheLevelCoinsByTheArrowsMultiple) {
     TempDir dir("flow_multiply");
     HeadlessGame game(dir.path());
     StartWithBoard(game, {{0, 3}, {1, 3}}, 2);
@@ -173,7 +168,7 @@ TEST_F(LevelFlowScenario, AWatchedVideoMultipliesTheLevelCoinsByTheArrowsMultipl
     EXPECT_EQ(funnel, (std::vector<std::string>{"click", "request", "multiply", "success"}));
 }
 
-TEST_F(LevelFlowScenario, TheBossLevelIsAnnouncedFoughtAgainstItsBossAndALossRetriesUnannounced) {
+TEST(LevelFlowScenario, TheBossLevelIsAnnouncedFoughtAgainstItsBossAndALossRetriesUnannounced) {
     TempDir dir("flow_boss");
     HeadlessGame game(dir.path());
     StartWithBoard(game, {{0, 2}, {1, 2}}, 5);
@@ -213,7 +208,7 @@ TEST_F(LevelFlowScenario, TheBossLevelIsAnnouncedFoughtAgainstItsBossAndALossRet
     EXPECT_TRUE(retry["enemies"][0].value("boss", false));
 }
 
-TEST_F(LevelFlowScenario, TheFightButtonDoesNothingWithoutEnemiesAndTheCameraBlendsIn) {
+TEST(LevelFlowScenario, TheFightButtonDoesNothingWithoutEnemiesAndTheCameraBlendsIn) {
     TempDir dir("flow_guard");
     HeadlessGame game(dir.path());
     StartWithBoard(game, {{0, 1}}, 0);

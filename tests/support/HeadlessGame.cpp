@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
+
 HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, std::optional<int> testGroup)
     : app_(std::make_unique<GameApp>()) {
+    // Each game reads the log from its own start, so a test that counts log
+    // lines never sees an earlier test's.
+    eng::Log::Clear();
     Options options;
     options.headless = true;
     options.dataDir = dataDir.string();
