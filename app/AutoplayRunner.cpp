@@ -4,7 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
-#include "content/SceneCatalog.h"
+#include "scenes/SceneCatalog.h"
 #include "foundation/DebugState.h"
 #include "foundation/EnvironmentManager.h"
 #include "main_mode/GameManager.h"

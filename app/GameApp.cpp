@@ -1,7 +1,7 @@
 #include "app/GameApp.h"
 
 #include "content/JsonFields.h"
-#include "content/SceneCatalog.h"
+#include "scenes/SceneCatalog.h"
 #include "content/SoundCatalog.h"
 #include "foundation/CameraManager.h"
 #include "foundation/Extension.h"
@@ -16,7 +16,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/UiSystem.h"
-#include "content/BootSceneBuilder.h"
+#include "scenes/BootSceneBuilder.h"
 #include "platform/services/AnalyticsPublisher.h"
 #include "services/AnalyticsService.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/GameApp.h"
 #include "bench/BenchBoot.h"
-#include "content/SpinnerFactory.h"
+#include "main_mode/SpinnerFactory.h"
 #include "foundation/EnvironmentManager.h"
 #include "main_mode/EnemySpinner.h"
 #include "main_mode/GameManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/BossCatalog.h"
-#include "content/BossFactory.h"
+#include "main_mode/BossFactory.h"
 #include "foundation/DebugState.h"
 #include "foundation/EnvironmentManager.h"
 #include "foundation/Extension.h"

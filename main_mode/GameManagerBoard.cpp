@@ -2,7 +2,7 @@
 // and the merge.
 #include <algorithm>
 
-#include "content/SpinnerFactory.h"
+#include "main_mode/SpinnerFactory.h"
 #include "content/visuals/SpinnerVisual.h"
 #include "foundation/CameraManager.h"
 #include "foundation/EnvironmentManager.h"

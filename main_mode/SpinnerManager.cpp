@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "content/SpinnerFactory.h"
+#include "main_mode/SpinnerFactory.h"
 #include "foundation/DebugState.h"
 #include "foundation/EnvironmentManager.h"
 #include "foundation/SettingsStore.h"

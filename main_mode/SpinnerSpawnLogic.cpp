@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/LevelCatalog.h"
-#include "content/SpinnerFactory.h"
+#include "main_mode/SpinnerFactory.h"
 #include "foundation/EnvironmentManager.h"
 #include "foundation/GameRandom.h"
 #include "foundation/VibratePop.h"

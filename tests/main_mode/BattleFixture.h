@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "content/BoardLayout.h"
-#include "content/EnemySideBuilder.h"
-#include "content/EnvironmentBuilder.h"
-#include "content/SpinnerFactory.h"
+#include "scenes/EnemySideBuilder.h"
+#include "scenes/EnvironmentBuilder.h"
+#include "main_mode/SpinnerFactory.h"
 #include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"
 #include "foundation/SettingsStore.h"

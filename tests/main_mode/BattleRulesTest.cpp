@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "content/BossFactory.h"
+#include "main_mode/BossFactory.h"
 #include "main_mode/BattleEffects.h"
 #include "main_mode/Boss.h"
 #include "main_mode/BossAttack.h"

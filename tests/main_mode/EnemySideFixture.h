@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "content/EnemySideBuilder.h"
-#include "content/EnvironmentBuilder.h"
-#include "content/SpinnerFactory.h"
+#include "scenes/EnemySideBuilder.h"
+#include "scenes/EnvironmentBuilder.h"
+#include "main_mode/SpinnerFactory.h"
 #include "foundation/EnvironmentManager.h"
 #include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../services/ServicesFixture.h"
-#include "content/ui/LevelEndPanelsBuilder.h"
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/LevelEndPanelsBuilder.h"
+#include "scenes/ui/UiFactory.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/CashMultiplier.h"
 #include "main_mode/LevelEndScript.h"

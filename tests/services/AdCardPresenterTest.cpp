@@ -1,4 +1,4 @@
-#include "content/ui/AdCardBuilder.h"
+#include "scenes/ui/AdCardBuilder.h"
 #include "services/AdCardPresenter.h"
 #include "services/ServicesFixture.h"
 #include "services/VandrelSDK.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "content/EnemySideBuilder.h"
-#include "content/EnvironmentBuilder.h"
+#include "scenes/EnemySideBuilder.h"
+#include "scenes/EnvironmentBuilder.h"
 #include "foundation/EnvironmentManager.h"
 #include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"

@@ -1,9 +1,9 @@
-#include "content/ui/LevelStartPanelsBuilder.h"
+#include "scenes/ui/LevelStartPanelsBuilder.h"
 
 #include <string>
 #include <vector>
 
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/UiFactory.h"
 #include "foundation/ClickSound.h"
 #include "main_mode/LevelStartPanel.h"
 #include "main_mode/UIManager.h"

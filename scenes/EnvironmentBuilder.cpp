@@ -1,4 +1,4 @@
-#include "content/EnvironmentBuilder.h"
+#include "scenes/EnvironmentBuilder.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "content/ui/SettingsScreenBuilder.h"
+#include "scenes/ui/SettingsScreenBuilder.h"
 
-#include "content/ui/Icons.h"
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/Icons.h"
+#include "scenes/ui/UiFactory.h"
 #include "foundation/ClickSound.h"
 #include "foundation/SettingPanel.h"
 #include "platform/core/Scene.h"

@@ -1,6 +1,6 @@
-#include "content/SpinnerFactory.h"
+#include "main_mode/SpinnerFactory.h"
 
-#include "content/HealthBarBuilder.h"
+#include "main_mode/HealthBarBuilder.h"
 #include "content/SpinnerCatalog.h"
 #include "content/visuals/SpinnerVisual.h"
 #include "main_mode/HealthBar.h"

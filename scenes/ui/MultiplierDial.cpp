@@ -1,4 +1,4 @@
-#include "content/ui/MultiplierDial.h"
+#include "scenes/ui/MultiplierDial.h"
 
 #include <algorithm>
 #include <cmath>

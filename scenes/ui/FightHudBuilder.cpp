@@ -1,7 +1,7 @@
-#include "content/ui/FightHudBuilder.h"
+#include "scenes/ui/FightHudBuilder.h"
 
-#include "content/ui/Icons.h"
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/Icons.h"
+#include "scenes/ui/UiFactory.h"
 #include "main_mode/LevelProgressionFiller.h"
 #include "main_mode/UIManager.h"
 #include "platform/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "content/ui/Icons.h"
+#include "scenes/ui/Icons.h"
 
 #include <vector>
 

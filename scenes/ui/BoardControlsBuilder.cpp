@@ -1,8 +1,8 @@
-#include "content/ui/BoardControlsBuilder.h"
+#include "scenes/ui/BoardControlsBuilder.h"
 
 #include "content/SpinnerCatalog.h"
-#include "content/ui/Icons.h"
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/Icons.h"
+#include "scenes/ui/UiFactory.h"
 #include "content/visuals/SpinnerIcon.h"
 #include "foundation/ClickSound.h"
 #include "main_mode/GameManager.h"

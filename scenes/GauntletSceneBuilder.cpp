@@ -1,7 +1,7 @@
-#include "content/GauntletSceneBuilder.h"
+#include "scenes/GauntletSceneBuilder.h"
 
-#include "content/SceneCatalog.h"
-#include "content/ui/UiFactory.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/ui/UiFactory.h"
 #include "foundation/ClickSound.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiButton.h"

@@ -1,11 +1,11 @@
-#include "content/ui/SceneDressingBuilder.h"
+#include "scenes/ui/SceneDressingBuilder.h"
 
 #include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/UiFactory.h"
 #include "main_mode/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "content/ui/Icons.h"
+#include "scenes/ui/Icons.h"
 
 namespace eng {
 class Object;

@@ -1,8 +1,8 @@
-#include "content/SceneCatalog.h"
+#include "scenes/SceneCatalog.h"
 
-#include "content/BootSceneBuilder.h"
-#include "content/GauntletSceneBuilder.h"
-#include "content/MainSceneBuilder.h"
+#include "scenes/BootSceneBuilder.h"
+#include "scenes/GauntletSceneBuilder.h"
+#include "scenes/MainSceneBuilder.h"
 #include "platform/core/Engine.h"
 
 void SceneCatalog::RegisterAll(eng::Engine& engine) {

@@ -1,4 +1,4 @@
-#include "content/HealthBarBuilder.h"
+#include "main_mode/HealthBarBuilder.h"
 
 #include "content/visuals/HealthBarVisual.h"
 #include "main_mode/HealthBar.h"

@@ -1,10 +1,10 @@
-#include "content/ui/LevelStripBuilder.h"
+#include "scenes/ui/LevelStripBuilder.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/UiFactory.h"
 #include "main_mode/LevelProgressionUI.h"
 #include "main_mode/UIManager.h"
 #include "platform/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "content/EnemySideBuilder.h"
+#include "scenes/EnemySideBuilder.h"
 
 #include "main_mode/BalanceManager.h"
 #include "main_mode/BossManager.h"

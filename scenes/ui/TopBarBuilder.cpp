@@ -1,7 +1,7 @@
-#include "content/ui/TopBarBuilder.h"
+#include "scenes/ui/TopBarBuilder.h"
 
-#include "content/ui/Icons.h"
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/Icons.h"
+#include "scenes/ui/UiFactory.h"
 #include "foundation/ClickSound.h"
 #include "main_mode/UIManager.h"
 #include "platform/core/Scene.h"

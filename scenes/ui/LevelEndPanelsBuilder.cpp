@@ -1,10 +1,10 @@
-#include "content/ui/LevelEndPanelsBuilder.h"
+#include "scenes/ui/LevelEndPanelsBuilder.h"
 
 #include <string>
 
-#include "content/ui/Icons.h"
-#include "content/ui/MultiplierDial.h"
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/Icons.h"
+#include "scenes/ui/MultiplierDial.h"
+#include "scenes/ui/UiFactory.h"
 #include "foundation/ClickSound.h"
 #include "main_mode/CashMultiplier.h"
 #include "main_mode/LevelEndRewards.h"

@@ -1,6 +1,6 @@
-#include "content/ui/AdCardBuilder.h"
+#include "scenes/ui/AdCardBuilder.h"
 
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/UiFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiDimmer.h"

@@ -1,6 +1,6 @@
-#include "content/BossFactory.h"
+#include "main_mode/BossFactory.h"
 
-#include "content/HealthBarBuilder.h"
+#include "main_mode/HealthBarBuilder.h"
 #include <algorithm>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/UiFactory.h"
 
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"

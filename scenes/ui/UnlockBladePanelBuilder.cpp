@@ -1,9 +1,9 @@
-#include "content/ui/UnlockBladePanelBuilder.h"
+#include "scenes/ui/UnlockBladePanelBuilder.h"
 
 #include <string>
 
 #include "content/SpinnerCatalog.h"
-#include "content/ui/UiFactory.h"
+#include "scenes/ui/UiFactory.h"
 #include "content/visuals/SpinnerIcon.h"
 #include "foundation/ClickSound.h"
 #include "main_mode/GameManager.h"
