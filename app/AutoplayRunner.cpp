@@ -6,7 +6,7 @@
 #include "app/HeadlessDriver.h"
 #include "scenes/SceneCatalog.h"
 #include "foundation/DebugState.h"
-#include "foundation/EnvironmentManager.h"
+#include "arena/EnvironmentManager.h"
 #include "main_mode/GameManager.h"
 #include "platform/ui/UiSystem.h"
 

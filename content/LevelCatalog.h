@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "main_mode/DiffucultyLevel.h"
+#include "content/DiffucultyLevel.h"
 
 // The authored difficulty curve (content/levels.json): one tier per level
 // index 0..99, then a six-level loop for every index from 100 on (read at

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/RandomName.h"
+#include "content/RandomName.h"
 
 // The shipped name lists: content/names.txt (one username a line) and
 // content/nameswithflags.json (a list of {"flag", "names"}).

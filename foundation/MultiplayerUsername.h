@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/RandomName.h"
+#include "content/RandomName.h"
 #include "platform/core/Component.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #include "main_mode/Boss.h"
 
 #include "main_mode/GameManager.h"
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/SpinnerBase.h"
 #include "main_mode/TuningManager.h"

@@ -6,7 +6,7 @@
 
 #include "content/BossCatalog.h"
 #include "content/visuals/BossVisual.h"
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 #include "main_mode/Boss.h"
 #include "main_mode/BossAttack.h"
 #include "main_mode/Layers.h"

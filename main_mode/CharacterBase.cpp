@@ -1,7 +1,7 @@
 #include "main_mode/CharacterBase.h"
 
-#include "foundation/EnvironmentManager.h"
-#include "main_mode/SpawnPoint.h"
+#include "arena/EnvironmentManager.h"
+#include "arena/SpawnPoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "main_mode/BattleEffects.h"
 #include "main_mode/BattlePhysics.h"
 #include "main_mode/GameManager.h"
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Contact.h"

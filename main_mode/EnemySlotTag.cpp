@@ -5,7 +5,7 @@
 
 #include "main_mode/CharacterBase.h"
 #include "main_mode/EnemyLineups.h"
-#include "main_mode/SpawnPoint.h"
+#include "arena/SpawnPoint.h"
 #include "platform/core/Object.h"
 
 int EnemySlotTag::IndexOf(const SpawnPoint& slot) {

@@ -7,7 +7,7 @@
 
 #include "content/SpinnerCatalog.h"
 #include "content/TuningCatalog.h"
-#include "foundation/EnvironmentManager.h"
+#include "arena/EnvironmentManager.h"
 #include "foundation/Extension.h"
 #include "foundation/GameRandom.h"
 #include "foundation/SettingsStore.h"
@@ -16,7 +16,7 @@
 #include "main_mode/EnemyLineups.h"
 #include "main_mode/LevelProgressTracker.h"
 #include "main_mode/PlayerSpinner.h"
-#include "main_mode/SpawnPoint.h"
+#include "arena/SpawnPoint.h"
 #include "main_mode/SpinnerSpawnLogic.h"
 #include "platform/core/Log.h"
 

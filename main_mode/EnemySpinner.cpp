@@ -1,7 +1,7 @@
 #include "main_mode/EnemySpinner.h"
 
 #include "main_mode/GameManager.h"
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 #include "main_mode/PlayerSpinner.h"
 #include "meta/NewChallengeHandler.h"
 #include "platform/core/Object.h"

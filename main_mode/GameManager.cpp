@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/EnvironmentManager.h"
+#include "arena/EnvironmentManager.h"
 #include "foundation/Extension.h"
 #include "foundation/GameServices.h"
 #include "foundation/VibratePop.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/AppStart.h"
+#include "services/AppStart.h"
 #include "foundation/CameraManager.h"
-#include "foundation/EnvironmentManager.h"
+#include "arena/EnvironmentManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/GameSettingsGauntlet.h"

@@ -1,7 +1,7 @@
 #include "main_mode/HealthBarBuilder.h"
 
-#include "content/visuals/HealthBarVisual.h"
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBarVisual.h"
+#include "arena/HealthBar.h"
 #include "platform/core/Scene.h"
 
 HealthBar& HealthBarBuilder::Add(eng::Object& fighter, float height, float width) {

@@ -9,7 +9,7 @@
 #include "main_mode/Boss.h"
 #include "main_mode/EnemySpinner.h"
 #include "main_mode/GameManager.h"
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 #include "main_mode/LevelProgressionFiller.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"

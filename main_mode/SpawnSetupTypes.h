@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "main_mode/DiffucultyLevel.h"
+#include "content/DiffucultyLevel.h"
 
 // The table generator's cases and value records. Records are copied by value;
 // only the interval lists are shared.

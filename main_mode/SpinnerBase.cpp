@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 #include "main_mode/TuningManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"

@@ -3,7 +3,7 @@
 #include "main_mode/HealthBarBuilder.h"
 #include "content/SpinnerCatalog.h"
 #include "content/visuals/SpinnerVisual.h"
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 #include "main_mode/EnemySpinner.h"
 #include "main_mode/Layers.h"
 #include "main_mode/PlayerSpinner.h"

@@ -6,7 +6,7 @@
 
 #include "main_mode/SpinnerFactory.h"
 #include "foundation/DebugState.h"
-#include "foundation/EnvironmentManager.h"
+#include "arena/EnvironmentManager.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/SoundManager.h"
 #include "foundation/settings/GameSettings.h"
@@ -14,7 +14,7 @@
 #include "main_mode/ParticalManager.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/SaveManager.h"
-#include "main_mode/SpawnPoint.h"
+#include "arena/SpawnPoint.h"
 #include "main_mode/UIManager.h"
 
 namespace {

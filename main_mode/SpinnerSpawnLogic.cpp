@@ -6,7 +6,7 @@
 
 #include "content/LevelCatalog.h"
 #include "main_mode/SpinnerFactory.h"
-#include "foundation/EnvironmentManager.h"
+#include "arena/EnvironmentManager.h"
 #include "foundation/GameRandom.h"
 #include "foundation/VibratePop.h"
 #include "foundation/settings/GameSettings.h"
@@ -17,7 +17,7 @@
 #include "main_mode/EnemySpinner.h"
 #include "main_mode/LevelProgressTracker.h"
 #include "main_mode/PlayerSpinner.h"
-#include "main_mode/SpawnPoint.h"
+#include "arena/SpawnPoint.h"
 #include "main_mode/SpawnSetupTables.h"
 #include "platform/core/Log.h"
 

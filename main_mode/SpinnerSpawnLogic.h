@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "foundation/CustomSingleton.h"
-#include "main_mode/DiffucultyLevel.h"
+#include "content/DiffucultyLevel.h"
 #include "main_mode/SpawnSetupTypes.h"
 
 class CharacterBase;

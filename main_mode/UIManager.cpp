@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/AppStart.h"
+#include "services/AppStart.h"
 #include "foundation/Extension.h"
 #include "foundation/GameRandom.h"
 #include "foundation/SettingPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/CustomSingleton.h"
-#include "meta/ChallengeType.h"
+#include "main_mode/ChallengeType.h"
 
 // The main scene's missions. Gameplay reports progress here; the mission
 // list, its panel and its file come with the missions feature, so for now a

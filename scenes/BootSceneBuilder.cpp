@@ -4,7 +4,7 @@
 #include "scenes/EnvironmentBuilder.h"
 #include "scenes/ui/AdCardBuilder.h"
 #include "scenes/ui/UiFactory.h"
-#include "foundation/AppStart.h"
+#include "services/AppStart.h"
 #include "foundation/BackCompatibilityManager.h"
 #include "foundation/PlayerActivityManager.h"
 #include "foundation/SoundManager.h"

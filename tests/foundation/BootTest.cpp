@@ -2,7 +2,7 @@
 
 #include "content/JsonFields.h"
 #include "content/SoundCatalog.h"
-#include "foundation/AppStart.h"
+#include "services/AppStart.h"
 #include "foundation/ClickSound.h"
 #include "foundation/CustomSingleton.h"
 #include "foundation/GameServices.h"

@@ -20,7 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CircleCollider.h"

@@ -6,7 +6,7 @@
 #include "main_mode/Boss.h"
 #include "main_mode/BossAttack.h"
 #include "main_mode/BossManager.h"
-#include "main_mode/SpawnPoint.h"
+#include "arena/SpawnPoint.h"
 
 namespace {
 

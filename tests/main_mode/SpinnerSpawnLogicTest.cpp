@@ -1,7 +1,7 @@
 #include "tests/main_mode/EnemySideFixture.h"
 
 #include "main_mode/EnemySpinner.h"
-#include "main_mode/SpawnPoint.h"
+#include "arena/SpawnPoint.h"
 #include "main_mode/SpawnSetupTables.h"
 #include "main_mode/SpinnerSpawnLogic.h"
 

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "foundation/CameraManager.h"
-#include "foundation/EnvironmentManager.h"
+#include "arena/EnvironmentManager.h"
 #include "foundation/GameServices.h"
 #include "main_mode/GameManager.h"
 #include "main_mode/PlayerSpinner.h"
-#include "main_mode/SpawnPoint.h"
+#include "arena/SpawnPoint.h"
 #include "main_mode/SpinnerManager.h"
 #include "main_mode/UIManager.h"
 #include "platform/audio/AudioService.h"

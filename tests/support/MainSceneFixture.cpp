@@ -4,13 +4,13 @@
 
 #include "scenes/EnemySideBuilder.h"
 #include "scenes/EnvironmentBuilder.h"
-#include "foundation/EnvironmentManager.h"
+#include "arena/EnvironmentManager.h"
 #include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"
 #include "foundation/SettingsStore.h"
 #include "main_mode/CharacterBase.h"
 #include "main_mode/GameManager.h"
-#include "main_mode/SpawnPoint.h"
+#include "arena/SpawnPoint.h"
 #include "platform/core/Log.h"
 
 void MainSceneFixture::SetUpScenes(uint64_t seed) {

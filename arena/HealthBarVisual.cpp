@@ -1,8 +1,8 @@
-#include "content/visuals/HealthBarVisual.h"
+#include "arena/HealthBarVisual.h"
 
 #include <algorithm>
 
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"

@@ -1,4 +1,4 @@
-#include "main_mode/HealthBar.h"
+#include "arena/HealthBar.h"
 
 #include <algorithm>
 #include <cmath>

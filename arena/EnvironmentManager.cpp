@@ -1,6 +1,6 @@
-#include "foundation/EnvironmentManager.h"
+#include "arena/EnvironmentManager.h"
 
-#include "main_mode/SpawnPoint.h"
+#include "arena/SpawnPoint.h"
 
 void EnvironmentManager::ResetEnvironment() {
     if (gridLines) gridLines->SetActive(true);

@@ -1,4 +1,4 @@
-#include "foundation/AppStart.h"
+#include "services/AppStart.h"
 
 #include "foundation/BackCompatibilityManager.h"
 #include "services/AppOpenAdManager.h"
