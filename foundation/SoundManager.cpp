@@ -3,7 +3,6 @@
 #include "foundation/GameServices.h"
 #include "foundation/settings/GameSettings.h"
 #include "platform/audio/AudioService.h"
-#include "services/VandrelSDK.h"
 
 bool SoundManager::ShouldPlaySound() { return GameSettings::Sound.Get() == "True"; }
 
@@ -31,14 +30,4 @@ void SoundManager::OnAdStarted() {
 void SoundManager::OnAdStopped() {
     UnMute();
     engine().time.timeScale = 1.0f;
-}
-
-void SoundManager::Awake() {
-    adStartHandle_ = VandrelSDK::OnAdStart().Add([this] { OnAdStarted(); });
-    adStopHandle_ = VandrelSDK::OnAdStop().Add([this] { OnAdStopped(); });
-}
-
-void SoundManager::OnDestroy() {
-    VandrelSDK::OnAdStart().Remove(adStartHandle_);
-    VandrelSDK::OnAdStop().Remove(adStopHandle_);
 }

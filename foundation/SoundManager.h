@@ -50,15 +50,11 @@ public:
     void Mute();
     void UnMute();
 
-    // Advert start/stop handlers: the game stands still while covered.
+    // Advert start/stop handlers: the game stands still while covered
+    // (wired to the publisher's signals by AdSoundPause).
     void OnAdStarted();
     void OnAdStopped();
 
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     void PlayClip(const std::string& clip);
-    int adStartHandle_ = 0;
-    int adStopHandle_ = 0;
 };

@@ -4,7 +4,6 @@
 #include "foundation/SoundManager.h"
 #include "foundation/settings/GameSettings.h"
 #include "platform/audio/AudioService.h"
-#include "services/SpinnerMergeEventManager.h"
 
 namespace {
 
@@ -23,15 +22,23 @@ eng::Signal<>& SoundToggle::OnChanged() {
     return signal;
 }
 
+eng::Signal<int>& SoundToggle::OnSoundSwitched() {
+    static eng::Signal<int> signal;
+    return signal;
+}
+
+eng::Signal<int>& SoundToggle::OnVibrationSwitched() {
+    static eng::Signal<int> signal;
+    return signal;
+}
+
 void SoundToggle::ToggleSound() {
     const bool on = Flip(GameSettings::Sound);
-    SpinnerMergeEventManager* events = SpinnerMergeEventManager::instance();
+    OnSoundSwitched().Raise(on ? 1 : 0);
     if (on) {
-        if (events) events->SoundsButtonClicked(1);
         GameServices::audio().ResumeAll();
         if (SoundManager* sound = SoundManager::instance()) sound->PlayBtnSound();
     } else {
-        if (events) events->SoundsButtonClicked(0);
         GameServices::audio().PauseAll();
     }
     OnChanged().Raise();
@@ -41,7 +48,7 @@ void SoundToggle::ToggleVibration() {
     const bool on = Flip(GameSettings::Vibration);
     if (SoundManager* sound = SoundManager::instance()) sound->PlayBtnSound();
     // 1 = vibration is now on, as the analytics catalogue reads it.
-    if (auto* events = SpinnerMergeEventManager::instance()) events->VibrationButtonClicked(on ? 1 : 0);
+    OnVibrationSwitched().Raise(on ? 1 : 0);
     OnChanged().Raise();
 }
 

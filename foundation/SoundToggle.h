@@ -12,4 +12,8 @@ public:
     static void ApplyStoredSound();
     // Raised after either switch changed, for views showing the switches.
     static eng::Signal<>& OnChanged();
+    // Raised when the player flips a switch, with its new state (1 on, 0 off),
+    // before the audio follows it: the analytics reporter listens.
+    static eng::Signal<int>& OnSoundSwitched();
+    static eng::Signal<int>& OnVibrationSwitched();
 };

@@ -5,7 +5,7 @@
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/SpinnerBase.h"
 #include "main_mode/TuningManager.h"
-#include "meta/NewChallengeHandler.h"
+#include "main_mode/ChallengeProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/physics/CircleCollider.h"
@@ -83,6 +83,6 @@ void Boss::Die() {
     HideStateIcons();
     if (healthBar) healthBar->object().SetActive(false);
     Invoke("RemoveBoss", kRemoveDelay, [this] { engine().Destroy(&object()); });
-    NewChallengeHandler::Report(ChallengeType::KillBoss, 1);
+    ChallengeProgress::Report(ChallengeType::KillBoss, 1);
     destroyed = true;
 }

@@ -24,7 +24,7 @@ constexpr float kBarAboveRadius = 0.9f;   // health bar height over the boss rad
 constexpr float kBossBarWidth = 90.0f;    // reference pixels
 
 
-void AddPart(eng::Object& bossObject, Boss& boss, const BossTemplate& t, int k) {
+void AddPart(eng::Object& bossObject, Boss& boss, BossVisual& visual, const BossTemplate& t, int k) {
     eng::Object& part = bossObject.scene()->CreateObject(t.name + "_Attack" + std::to_string(k), &bossObject);
     part.tag = kBossTag;
     part.layer = Layers::kBoss;
@@ -37,6 +37,7 @@ void AddPart(eng::Object& bossObject, Boss& boss, const BossTemplate& t, int k) 
     attack.Place();
     part.AddComponent<eng::CircleCollider>().radius = t.attackSize * 0.5f;
     boss.attacks.push_back(&attack);
+    visual.arms.push_back({&part, attack.reach});
 }
 
 }  // namespace
@@ -66,8 +67,7 @@ Boss& BossFactory::Create(int bossIndex, eng::Vec3 position, eng::Object* parent
             made->healthBar = &HealthBarBuilder::Add(o, t.radius * kBarAboveRadius + 1.0f, kBossBarWidth);
             made->bossTemplateIndex = std::clamp(bossIndex, 0, catalog.Count() - 1);
             made->level = made->bossTemplateIndex + 1;
-            visual.boss = made;
-            for (int k = 0; k < t.attackCount; ++k) AddPart(o, *made, t, k);
+            for (int k = 0; k < t.attackCount; ++k) AddPart(o, *made, visual, t, k);
         },
         parent);
     return *made;

@@ -6,7 +6,7 @@
 #include "foundation/SoundManager.h"
 #include "main_mode/AmountCounter.h"
 #include "main_mode/LevelEndScript.h"
-#include "meta/NewChallengeHandler.h"
+#include "main_mode/ChallengeProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiButton.h"
@@ -131,8 +131,8 @@ void CashMultiplier::LvlCompleteRewardCashCallback(bool success) {
 }
 
 void CashMultiplier::OnVideoWatched() {
-    NewChallengeHandler::Report(ChallengeType::Watch, 1);
-    NewChallengeHandler::Report(ChallengeType::UseMultiplier, 1);
+    ChallengeProgress::Report(ChallengeType::Watch, 1);
+    ChallengeProgress::Report(ChallengeType::UseMultiplier, 1);
     const int m = scoreMultiplier;
     const float multiple = static_cast<float>(m);
     totalCash = LevelCoins();

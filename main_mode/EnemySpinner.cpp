@@ -3,7 +3,7 @@
 #include "main_mode/GameManager.h"
 #include "arena/HealthBar.h"
 #include "main_mode/PlayerSpinner.h"
-#include "meta/NewChallengeHandler.h"
+#include "main_mode/ChallengeProgress.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CircleCollider.h"
@@ -49,6 +49,6 @@ void EnemySpinner::DestroySpinner() {
     // Scrap particles come with the scrap upgrade feature.
     if (GameManager* gm = GameManager::instance()) std::erase(gm->enemies, this);
     if (spinnerCollider) spinnerCollider->isTrigger = true;  // nothing bounces off it any more
-    NewChallengeHandler::Report(ChallengeType::Kill, 1);
+    ChallengeProgress::Report(ChallengeType::Kill, 1);
     ForgetTargetOf(currentTarget);
 }

@@ -13,7 +13,7 @@
 #include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerManager.h"
 #include "main_mode/UIManager.h"
-#include "meta/NewChallengeHandler.h"
+#include "main_mode/ChallengeProgress.h"
 #include "platform/device/Device.h"
 #include "services/ReportContext.h"
 #include "services/SpinnerMergeEventManager.h"
@@ -87,7 +87,7 @@ void GameManager::SpawnChar() {
     GameSettings::SpawnCost.Set(NextSpawnCost(price));
     RefreshWalletAndPrice();
     BalanceManager::SetCoin(coinCount);
-    NewChallengeHandler::Report(ChallengeType::Spend, price);
+    ChallengeProgress::Report(ChallengeType::Spend, price);
     sm->SpawnPlayerSpinner(slot, GameSettings::SpawnBlade.Get());
     ReportSpawnOnboarding();
     if (events) events->SpinnerSpawnedWithCoins(GameSettings::SpawnCost.Get());
@@ -118,7 +118,7 @@ void GameManager::SpawnCharRV() {
             if (ui) ui->ShowNoInternetNotice();
             return;
         }
-        NewChallengeHandler::Report(ChallengeType::Watch, 1);
+        ChallengeProgress::Report(ChallengeType::Watch, 1);
         SpinnerManager* sm = SpinnerManager::instance();
         const int slot = sm ? sm->CheckIfGridAvaliable() : -1;
         if (!gm || slot < 0) return;
@@ -134,7 +134,7 @@ void GameManager::SpawnCharRV() {
 void GameManager::AddMoney(int value) {
     coinCount += static_cast<float>(value);
     BalanceManager::SetCoin(coinCount);
-    NewChallengeHandler::Report(ChallengeType::Earn, value);
+    ChallengeProgress::Report(ChallengeType::Earn, value);
     if (UIManager* ui = UIManager::instance()) {
         ui->SetCoinText(coinCount);
         ui->SetRVButton();

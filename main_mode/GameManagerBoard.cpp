@@ -16,7 +16,7 @@
 #include "arena/SpawnPoint.h"
 #include "main_mode/SpinnerManager.h"
 #include "main_mode/UIManager.h"
-#include "meta/NewChallengeHandler.h"
+#include "main_mode/ChallengeProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -179,7 +179,7 @@ void GameManager::TryToMergeSpinners() {
         if (UIManager* ui = UIManager::instance()) ui->ShakeFightButton();
         return;
     }
-    NewChallengeHandler::Report(ChallengeType::Merge, 1);
+    ChallengeProgress::Report(ChallengeType::Merge, 1);
     const int category = target->level - 1;  // "Top1" is 0
     if (category < GameSettings::Spinner.Get()) {
         if (SoundManager* s = Sound()) s->MergeSound();

@@ -21,7 +21,7 @@
 #include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerSpawnLogic.h"
 #include "main_mode/UIManager.h"
-#include "meta/NewChallengeHandler.h"
+#include "main_mode/ChallengeProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -205,8 +205,8 @@ void GameManager::WIN() {
     GameSettings::ConsecutiveLose.Set(0);
     for (PlayerSpinner* p : players) p->Celebrate();
     if (tracker) tracker->CompleteLevel();
-    NewChallengeHandler::Report(ChallengeType::Complete, 1);
-    NewChallengeHandler::Report(ChallengeType::Streak, 1);
+    ChallengeProgress::Report(ChallengeType::Complete, 1);
+    ChallengeProgress::Report(ChallengeType::Streak, 1);
     if (SoundManager* sound = SoundManager::instance()) sound->GauntletSmallWinSound();
     if (UIManager* ui = UIManager::instance(); ui && ui->winPanel) ui->winPanel->EnablePanel();
 }
@@ -219,7 +219,7 @@ void GameManager::LOSE() {
     GameSettings::ConsecutiveLose.Set(GameSettings::ConsecutiveLose.Get() + 1);
     for (CharacterBase* e : enemies)
         if (auto* spinner = dynamic_cast<SpinnerBase*>(e)) spinner->Celebrate();  // bosses do not
-    NewChallengeHandler::Report(ChallengeType::Streak, 0);  // a loss ends the streak
+    ChallengeProgress::Report(ChallengeType::Streak, 0);  // a loss ends the streak
     if (SoundManager* sound = SoundManager::instance()) sound->LevelFailSound();
     if (UIManager* ui = UIManager::instance(); ui && ui->losePanel) ui->losePanel->EnablePanel();
 }
@@ -234,7 +234,7 @@ void GameManager::AddMoneyInEnd() {
     // adds what the completion bonus and the multiplier put on top.
     const float fromHits = GameSettings::TotalCoinsFloat.Get() - atFightStart;
     const auto extra = static_cast<int>(std::floor(currentLvlcoinCount - fromHits));
-    if (extra > 0) NewChallengeHandler::Report(ChallengeType::Earn, extra);
+    if (extra > 0) ChallengeProgress::Report(ChallengeType::Earn, extra);
     coinCount = wallet;
     BalanceManager::SetCoin(wallet);
 }

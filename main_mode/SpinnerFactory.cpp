@@ -44,7 +44,7 @@ T& Build(eng::Object& o, const SpinnerTemplate& t, bool enemy, int layer, const 
     collider.radius = t.radius;
     collider.restitution = kRestitution;
     T& fighter = o.AddComponent<T>();
-    look.fighter = &fighter;
+    look.paused = &fighter.frozen;
     fighter.modelTop = &model;
     fighter.healthBar = &HealthBarBuilder::Add(o, kHealthBarHeight);
     fighter.rb = &body;

@@ -17,7 +17,6 @@
 #include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerSpawnLogic.h"
 #include "main_mode/UnlockBladeScript.h"
-#include "meta/DailyRewardsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
@@ -69,9 +68,7 @@ void UIManager::CheckForDailyRewards() {
     const AppStart* start = AppStart::instance();
     const bool offer = (level == 2 && GameSettings::DailyRewardShown.Get() == 0) ||
                        (start && start->firstSession && level > 1);
-    DailyRewardsManager* rewards = DailyRewardsManager::instance();
-    if (offer && rewards) {
-        rewards->SetupPanel();  // runs the next steps when it closes
+    if (offer && openDailyRewards && openDailyRewards()) {  // runs the next steps when it closes
         if (auto* events = SpinnerMergeEventManager::instance()) events->FTUE_DailyRewards();
         return;
     }

@@ -80,6 +80,9 @@ public:
     // Level start: the daily reward (levels 3 on; the panel runs the next
     // two steps when closed), else the announcements and the level bonus.
     void CheckForDailyRewards();
+    // Opens the daily rewards panel, which runs the level-start steps when it
+    // closes; false when the game has none. Set by the scene that builds both.
+    std::function<bool()> openDailyRewards;
     // Never right after a loss: the boss or the hard announcement.
     void CheckForAnnouncements();
     // The level's completion bonus into the win panel and its multiplier.

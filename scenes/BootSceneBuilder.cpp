@@ -13,6 +13,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
+#include "services/AdSoundPause.h"
 #include "services/AppOpenAdManager.h"
 #include "services/EventManagerGauntlet.h"
 #include "services/SpinnerMergeEventManager.h"
@@ -64,7 +65,7 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<BackCompatibilityManager>(scene, "BackCompatibilityManager");
     Survivor<AppStart>(scene, "AppStart");
     Survivor<PlayerActivityManager>(scene, "PlayerActivityManager");
-    Survivor<SoundManager>(scene, "SoundManager");
+    Survivor<SoundManager>(scene, "SoundManager").object().AddComponent<AdSoundPause>();
     Survivor<SaveManager>(scene, "SaveManager");
     eng::Engine::Current().DontDestroyOnLoad(EnvironmentBuilder::Build(scene));
     EnemySideBuilder::AddSurvivors(scene);

@@ -84,6 +84,11 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     cameras.oldGameCam = layout.oldGameCam;
     auto& gm = controller.AddComponent<GameManager>();
     auto& ui = controller.AddComponent<UIManager>();
+    ui.openDailyRewards = [] {
+        DailyRewardsManager* rewards = DailyRewardsManager::instance();
+        if (rewards) rewards->SetupPanel();
+        return rewards != nullptr;
+    };
     gm.playerSpinnerParent = &scene.CreateObject("playerSpinnerParent");
     scene.CreateObject("SpinnerManager").AddComponent<SpinnerManager>();
     scene.CreateObject("ParticalManager").AddComponent<ParticalManager>();

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "foundation/SoundToggle.h"
 #include "foundation/settings/GameSettings.h"
 #include "services/AnalyticsReporter.h"
 #include "services/AnalyticsTexts.h"
@@ -48,12 +49,16 @@ void SpinnerMergeEventManager::Awake() {
     interstitialSucceedHandle_ =
         VandrelSDK::OnInterstitialSucceed().Add([this](const VandrelAdSuccess& s) { OnInterstitialSucceed(s); });
     rewardedFailedHandle_ = VandrelSDK::OnRewardedFailed().Add([this](const VandrelAdError& e) { OnRewardedFailed(e); });
+    soundHandle_ = SoundToggle::OnSoundSwitched().Add([this](int on) { SoundsButtonClicked(on); });
+    vibrationHandle_ = SoundToggle::OnVibrationSwitched().Add([this](int on) { VibrationButtonClicked(on); });
 }
 
 void SpinnerMergeEventManager::OnDestroy() {
     VandrelSDK::OnInterstitialFailed().Remove(interstitialFailedHandle_);
     VandrelSDK::OnInterstitialSucceed().Remove(interstitialSucceedHandle_);
     VandrelSDK::OnRewardedFailed().Remove(rewardedFailedHandle_);
+    SoundToggle::OnSoundSwitched().Remove(soundHandle_);
+    SoundToggle::OnVibrationSwitched().Remove(vibrationHandle_);
 }
 
 // --- advert notifications, by placement ---

@@ -131,4 +131,5 @@ private:
     void OnRewardedFailed(const VandrelAdError& error);
 
     int interstitialFailedHandle_ = 0, interstitialSucceedHandle_ = 0, rewardedFailedHandle_ = 0;
+    int soundHandle_ = 0, vibrationHandle_ = 0;
 };

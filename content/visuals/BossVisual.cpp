@@ -5,8 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "main_mode/Boss.h"
-#include "main_mode/BossAttack.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
@@ -94,14 +92,12 @@ void BossVisual::Draw(const eng::WorldPainter& wp) {
     const eng::Vec3 pos = object().transform.position();
     const eng::Vec3 c{pos.x, 0, pos.z};
     float reach = radius;
-    if (boss)
-        for (const BossAttack* part : boss->attacks) reach = std::max(reach, part->reach + attackSize * 0.6f);
+    for (const Arm& arm : arms) reach = std::max(reach, arm.reach + attackSize * 0.6f);
     wp.FillFlatCircle({c.x + 0.1f, 0, c.z - 0.15f}, reach * 1.02f, eng::Color::Rgb(0x000000, 70), 40);
     wp.StrokeFlatCircle(c, radius * 1.12f, 0.07f, eng::Color::Rgb(0xef4444, 200), 48);
-    if (boss)
-        for (const BossAttack* part : boss->attacks) {
-            const eng::Vec3 at = part->object().transform.position();
-            DrawPart(wp, c, {at.x, 0, at.z});
-        }
+    for (const Arm& arm : arms) {
+        const eng::Vec3 at = arm.part->transform.position();
+        DrawPart(wp, c, {at.x, 0, at.z});
+    }
     DrawShell(wp, c);
 }

@@ -1,14 +1,14 @@
 #pragma once
 #include "content/BossCatalog.h"
+#include <vector>
+
 #include "platform/core/Math.h"
 #include "platform/render/Visual.h"
 
-class Boss;
-
 // A boss seen from above: a large armoured shell with `bodySides` corners, a
 // glowing core, and its attacking parts on arms (hammers, blades or spike
-// balls). The parts' positions come from the boss's BossAttack children, so
-// what is drawn is where they hit.
+// balls). Each arm is the object of an attacking part and its reach in world
+// units, so what is drawn is where the parts hit.
 class BossVisual : public eng::Visual {
 public:
     float radius = 1.0f;
@@ -17,7 +17,11 @@ public:
     eng::Color secondary = eng::Color::Rgb(0xfde68a);
     BossAttackKind attackKind = BossAttackKind::hammer;
     float attackSize = 0.5f;
-    Boss* boss = nullptr;
+    struct Arm {
+        const eng::Object* part = nullptr;
+        float reach = 0;
+    };
+    std::vector<Arm> arms;
 
     void ApplyTemplate(const BossTemplate& t);
     void Update() override;

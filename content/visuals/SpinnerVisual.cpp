@@ -6,7 +6,6 @@
 #include <string>
 
 #include "content/SpinnerCatalog.h"
-#include "main_mode/CharacterBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
@@ -27,7 +26,7 @@ void SpinnerVisual::ApplyTemplate(const SpinnerTemplate& t, bool enemy) {
 void SpinnerVisual::Update() {
     const float dt = engine().time.deltaTime;
     squashTime_ = std::max(0.0f, squashTime_ - dt);
-    if (fighter && fighter->frozen) return;
+    if (paused && *paused) return;
     angle_ = std::fmod(angle_ + spinDegreesPerSecond * dt, 360.0f);
 }
 

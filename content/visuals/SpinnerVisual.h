@@ -3,7 +3,6 @@
 #include "platform/render/Visual.h"
 
 struct SpinnerTemplate;
-class CharacterBase;
 namespace eng {
 class Object;
 }
@@ -21,8 +20,8 @@ public:
     bool hostile = false;       // enemies: spikes on the ring and a red number badge
     float spinDegreesPerSecond = 540;
     bool showLevel = true;
-    // The fighter it shows: a frozen fighter's top stands still.
-    const CharacterBase* fighter = nullptr;
+    // While the flag it points at is set (a frozen fighter) the top stands still.
+    const bool* paused = nullptr;
     // The model node: its local height lifts the top (celebration bounces).
     const eng::Object* model = nullptr;
 
