@@ -1,7 +1,7 @@
 #include "main_mode/BossManager.h"
 
 #include "main_mode/Boss.h"
-#include "main_mode/EnemyLineups.h"
+#include "main_mode/FightRoster.h"
 #include "main_mode/LevelProgressTracker.h"
 #include "main_mode/PlayerSpinner.h"
 #include "platform/core/Log.h"
@@ -23,8 +23,8 @@ void BossManager::UpdateWinRate() {
 
 void BossManager::BossLogicB() {
     UpdateWinRate();
-    const std::vector<PlayerSpinner*> players = EnemyLineups::Players();
-    const std::vector<CharacterBase*>& roster = EnemyLineups::Enemies();
+    const std::vector<PlayerSpinner*> players = FightRoster::Players();
+    const std::vector<CharacterBase*>& roster = FightRoster::Enemies();
     // The formulas divide by both counts; a fight without player spinners
     // is lost at once, so the bosses keep what they have.
     if (players.empty() || roster.empty()) {

@@ -5,7 +5,7 @@
 #include "foundation/Extension.h"
 #include "foundation/SoundManager.h"
 #include "main_mode/AmountCounter.h"
-#include "main_mode/LevelEndScript.h"
+#include "main_mode/LevelEndPayout.h"
 #include "main_mode/ChallengeProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -57,7 +57,7 @@ void CashMultiplier::ApplyScoreBonusOnce() {
 }
 
 void CashMultiplier::ShowCashMultiplier() {
-    endStatus = levelEndScript && levelEndScript->win ? "win" : "lose";
+    endStatus = levelEndScript && levelEndScript->Won() ? "win" : "lose";
     ApplyScoreBonusOnce();
     SetText(lcGetRewardCashTxt, AmountCounter::Coins(score * static_cast<float>(scoreMultiplier)));
     if (!arrowAnchor) return;
@@ -151,7 +151,7 @@ void CashMultiplier::OnVideoWatched() {
         reporter->CoinMultiplierRVSucceed();
     }
     // A won level's gems are multiplied too (the loss panel pays none).
-    if (levelEndScript) levelEndScript->GemGain(levelEndScript->gemGains * (m - 1));
+    if (levelEndScript) levelEndScript->GemGain(levelEndScript->LevelGems() * (m - 1));
 }
 
 void CashMultiplier::NoThanksClicked() {

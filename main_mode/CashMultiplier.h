@@ -10,7 +10,7 @@ class UiButton;
 class UiImage;
 class UiText;
 }  // namespace eng
-class LevelEndScript;
+class LevelEndPayout;
 
 // The level-end multiplier: an arrow swinging over four zones (x2..x5) picks
 // the multiple a rewarded video applies to the level's coins. Lives on the
@@ -44,7 +44,7 @@ public:
     eng::UiImage* startRotBtnImg = nullptr;     // the dial; ignores touches while a video runs
     eng::Object* coinParent = nullptr;
     eng::Object* adIcon = nullptr;
-    LevelEndScript* levelEndScript = nullptr;
+    LevelEndPayout* levelEndScript = nullptr;  // the panel it sits on
 
     // The multiple of the zone at angle `a` (degrees, -180..180); at or past
     // the swing's end the current one stays.

@@ -14,6 +14,7 @@
 #include "main_mode/GameManager.h"
 #include "main_mode/EnemySlotTag.h"
 #include "main_mode/EnemySpawnLogic.h"
+#include "main_mode/FightRoster.h"
 #include "main_mode/PlayerSpinner.h"
 #include "arena/SpawnPoint.h"
 #include "main_mode/SpinnerSpawnLogic.h"
@@ -65,14 +66,14 @@ void EnemyLineups::BossGenerate() {
         const int bossIndex = stage == 0 ? 0 : GameRandom::Get().Range(0, templates);
         eng::Vec3 at = slot->object().transform.position();
         at.y = kBossHeight;
-        Boss& boss = BossFactory::Create(bossIndex, at, SpinnerParent());
+        Boss& boss = BossFactory::Create(bossIndex, at, FightRoster::SpinnerParent());
         boss.object().transform.LookAtFlat(at + eng::Vec3{0, 0, -1});
         auto& tag = boss.object().AddComponent<EnemySlotTag>();
         tag.slot = EnemySlotTag::IndexOf(*slot);
         tag.boss = true;
         slot->hasPlace = false;
         slot->charOnPoint = &boss;
-        Enemies().push_back(&boss);
+        FightRoster::Enemies().push_back(&boss);
     }
 }
 
@@ -81,27 +82,9 @@ void EnemyLineups::EnableFightButton() {
         if (ui->fightButton) ui->fightButton->interactable = true;
 }
 
-std::vector<CharacterBase*>& EnemyLineups::Enemies() {
-    if (GameManager* game = GameManager::instance()) return game->enemies;
-    // Without a main scene nothing may keep what is appended here.
-    static std::vector<CharacterBase*> none;
-    none.clear();
-    return none;
-}
-
-std::vector<PlayerSpinner*> EnemyLineups::Players() {
-    const GameManager* game = GameManager::instance();
-    return game ? game->players : std::vector<PlayerSpinner*>{};
-}
-
-eng::Object* EnemyLineups::SpinnerParent() {
-    const GameManager* game = GameManager::instance();
-    return game ? game->playerSpinnerParent : nullptr;
-}
-
 nlohmann::json EnemyLineups::DescribeEnemies() {
     nlohmann::json list = nlohmann::json::array();
-    for (const CharacterBase* enemy : Enemies()) {
+    for (const CharacterBase* enemy : FightRoster::Enemies()) {
         nlohmann::json entry;
         const EnemySlotTag* tag = enemy->object().GetComponent<EnemySlotTag>();
         entry["slot"] = tag ? tag->slot : -1;

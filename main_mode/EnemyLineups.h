@@ -33,11 +33,6 @@ public:
     // Places the bosses of the current (boss) level on boss slots.
     void BossGenerate();
 
-    // GameManager's enemy roster (an empty one when no main scene is up),
-    // its player spinners, and the parent of created fighters.
-    static std::vector<CharacterBase*>& Enemies();
-    static std::vector<PlayerSpinner*> Players();
-    static eng::Object* SpinnerParent();
     // Debug state: one entry per enemy with its slot, level, health, damage.
     static nlohmann::json DescribeEnemies();
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "main_mode/CharacterBase.h"
-#include "main_mode/EnemyLineups.h"
+#include "main_mode/FightRoster.h"
 #include "arena/SpawnPoint.h"
 #include "platform/core/Object.h"
 
@@ -18,5 +18,5 @@ int EnemySlotTag::IndexOf(const SpawnPoint& slot) {
 
 void EnemySlotTag::OnDestroy() {
     CharacterBase* fighter = object().GetComponent<CharacterBase>();
-    std::erase(EnemyLineups::Enemies(), fighter);
+    std::erase(FightRoster::Enemies(), fighter);
 }

@@ -13,7 +13,7 @@
 #include "foundation/SettingsStore.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/StoreKeys.h"
-#include "main_mode/EnemyLineups.h"
+#include "main_mode/FightRoster.h"
 #include "main_mode/LevelProgressTracker.h"
 #include "main_mode/PlayerSpinner.h"
 #include "arena/SpawnPoint.h"
@@ -52,7 +52,7 @@ void EnemySpawnLogic::GenerateEnemySpinners() {
     if (EnvironmentManager* env = EnvironmentManager::instance()) Extension::ShuffleList(env->enemyGridPositions);
 
     std::vector<int> board;
-    for (const PlayerSpinner* p : EnemyLineups::Players()) board.push_back(p->level);
+    for (const PlayerSpinner* p : FightRoster::Players()) board.push_back(p->level);
     const int purchases =
         GetAbilityToSpawn(GameSettings::TotalCoinsFloat.Get(), GameSettings::SpawnCost.Get());
     Log("Ready To Spawn Spinner Count: ", std::to_string(purchases));

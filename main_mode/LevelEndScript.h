@@ -1,5 +1,6 @@
 #pragma once
 #include "main_mode/LevelEndHooks.h"
+#include "main_mode/LevelEndPayout.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
@@ -15,7 +16,7 @@ class RewardPiece;
 // level's coins (hits x completion bonus), pays the level's gems and scrap,
 // then offers the multiplier arrow. The coin reward is paid into the wallet
 // by the level flow when the level is left.
-class LevelEndScript : public eng::Component {
+class LevelEndScript : public eng::Component, public LevelEndPayout {
 public:
     static constexpr float kCountUpDelay = 0.2f;  // game time before the counters
     static constexpr float kCounterSeconds = 0.6f;
@@ -47,7 +48,7 @@ public:
     void DisablePanel();
     void SetLevelCompletionBonus(int multiplier);
     int GetGemReward() const;
-    void GemGain(int count);
+    void GemGain(int count) override;
     void ScrapsGain();
     // The scrap this panel pays: with the bonus scrap text the spinners'
     // scrap plus the level's bonus, otherwise the spinners' scrap alone.
@@ -55,14 +56,16 @@ public:
     void SetBossAnnouncement();
 
     // The level's coin reward (the level flow's, or the panel's own).
-    float CurrentLvlCoinCount() const;
-    void SetCurrentLvlCoinCount(float coins);
+    float CurrentLvlCoinCount() const override;
+    void SetCurrentLvlCoinCount(float coins) override;
     // Jumps the coin count-up to its end, so a payout always gets the full
     // count; the gems and scrap are paid when the counters start.
-    void FinishCountUp();
+    void FinishCountUp() override;
     bool CountUpDone() const { return countUpDone_; }
     // Continues the level: the next level after a win, a retry after a loss.
-    void LeaveLevel(bool won);
+    void LeaveLevel(bool won) override;
+    bool Won() const override { return win; }
+    int LevelGems() const override { return gemGains; }
 
 private:
     eng::Routine UIAnimationsRoutine();

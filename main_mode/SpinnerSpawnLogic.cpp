@@ -5,15 +5,15 @@
 #include <string>
 
 #include "content/LevelCatalog.h"
+#include "content/SpinnerCatalog.h"
 #include "main_mode/SpinnerFactory.h"
 #include "arena/EnvironmentManager.h"
 #include "foundation/GameRandom.h"
 #include "foundation/VibratePop.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/BossManager.h"
-#include "main_mode/EnemyLineups.h"
+#include "main_mode/FightRoster.h"
 #include "main_mode/EnemySlotTag.h"
-#include "main_mode/EnemySpawnLogic.h"
 #include "main_mode/EnemySpinner.h"
 #include "main_mode/LevelProgressTracker.h"
 #include "main_mode/PlayerSpinner.h"
@@ -70,13 +70,13 @@ EnemySpinner* SpinnerSpawnLogic::SpawnEnemySpinner(int spinnerLevel, int gridInd
     eng::Vec3 at = slot->object().transform.position();
     at.y = 0;
     EnemySpinner& enemy = SpinnerFactory::CreateEnemy(std::min(spinnerLevel, kLastEnemyTemplate), at,
-                                                      EnemyLineups::SpinnerParent());
+                                                      FightRoster::SpinnerParent());
     // Enemies wait looking across the arena at the board.
     enemy.object().transform.LookAtFlat(at + eng::Vec3{0, 0, -1});
     enemy.object().AddComponent<EnemySlotTag>().slot = EnemySlotTag::IndexOf(*slot);
     slot->hasPlace = false;
     slot->charOnPoint = &enemy;
-    EnemyLineups::Enemies().push_back(&enemy);
+    FightRoster::Enemies().push_back(&enemy);
     return &enemy;
 }
 
@@ -111,7 +111,7 @@ PlayerBoardPositions SpinnerSpawnLogic::GetPlayerBoardPosition(int playerCount) 
 
 void SpinnerSpawnLogic::GenerateEnemy(int levelIndex) {
     if (SpawnFixedFirstLevels(levelIndex)) return;
-    const std::vector<PlayerSpinner*> players = EnemyLineups::Players();
+    const std::vector<PlayerSpinner*> players = FightRoster::Players();
     int highest = 0;
     for (const PlayerSpinner* p : players) highest = std::max(highest, p->level);
     const int S = highest - 1;
@@ -150,12 +150,10 @@ void SpinnerSpawnLogic::CheckHealthandDamageValues() {
     }
     const int losses = GameSettings::ConsecutiveLose.Get();
     const float reduction = LossReduction(losses);
-    for (CharacterBase* enemy : EnemyLineups::Enemies()) {
+    for (CharacterBase* enemy : FightRoster::Enemies()) {
         if (scale) {
-            const int index = enemy->level - 1;
-            SetHealthandDamage(*enemy, EnemySpawnLogic::GetEnemySpinnerHpFromThePrefab(index),
-                               EnemySpawnLogic::GetEnemySpinnerATKFromThePrefab(index), healthMultiplier,
-                               damageMultiplier, w);
+            const auto& stats = SpinnerCatalog::Shipped().Enemy(enemy->level - 1);
+            SetHealthandDamage(*enemy, stats.health, stats.damage, healthMultiplier, damageMultiplier, w);
         }
         if (losses != 0) {
             enemy->health *= reduction;
