@@ -6,7 +6,6 @@
 #include <limits>
 #include <system_error>
 
-#include "foundation/TimeText.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -68,6 +67,11 @@ bool ParseDecimalInt(std::string_view part, int& out) {
 }
 
 }  // namespace
+
+std::string AtLeastTwoDigits(long long n) {
+    const std::string digits = std::to_string(n < 0 ? -n : n);
+    return (n < 0 ? "-" : "") + (digits.size() < 2 ? "0" + digits : digits);
+}
 
 std::string Extension::FormatFloatWithPrefix(double value, bool shouldBeMultiplied, bool shouldUseTheSecondPrecision) {
     if (!std::isfinite(value)) return "0";  // only a fault upstream makes these; show something sane

@@ -58,3 +58,6 @@ public:
     // the built-in "1.0" of a fresh device.
     static void SetVersionSource(std::function<std::string()> source);
 };
+
+// "{0:00}" / "D2": at least two digits, a minus sign in front of them.
+std::string AtLeastTwoDigits(long long n);

@@ -19,11 +19,6 @@ std::string Pair(const TimeParts& t, const TimeTextOptions& o) {
 
 }  // namespace
 
-std::string AtLeastTwoDigits(long long n) {
-    const std::string digits = std::to_string(n < 0 ? -n : n);
-    return (n < 0 ? "-" : "") + (digits.size() < 2 ? "0" + digits : digits);
-}
-
 TimeParts RemainingSecondsToDDHHMMSSMMM(float totalSeconds) {
     const float m = totalSeconds / 60.0f;
     TimeParts t;

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "foundation/Extension.h"  // AtLeastTwoDigits
+
 // A countdown split into whole days, hours, minutes and seconds.
 struct TimeParts {
     int days = 0;
@@ -20,9 +22,6 @@ struct TimeTextOptions {
     std::string additionalBeginningText;
     std::string additionalAfterText;
 };
-
-// "{0:00}" / "D2": at least two digits, a minus sign in front of them.
-std::string AtLeastTwoDigits(long long n);
 
 // Splits seconds in single precision, flooring each part, as the countdown
 // displays always have (so the text matches the dial and bar of the same frame).

@@ -1,6 +1,5 @@
 #include "scenes/GauntletSceneBuilder.h"
 
-#include "scenes/SceneCatalog.h"
 #include "scenes/ui/UiFactory.h"
 #include "foundation/ClickSound.h"
 #include "platform/core/Engine.h"
@@ -9,7 +8,7 @@
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
 
-void GauntletSceneBuilder::Build(eng::Scene& scene) {
+void GauntletSceneBuilder::Build(eng::Scene& scene, int backScene) {
     eng::Object& canvas = UiFactory::Canvas(scene, "GauntletCanvas", 0);
     auto& bg = UiFactory::Stretch(scene, canvas, "gauntletBackground").AddComponent<eng::UiImage>(eng::Color::Rgb(0x2a0f2f));
     bg.shape = eng::UiImage::Shape::Rect;
@@ -19,5 +18,5 @@ void GauntletSceneBuilder::Build(eng::Scene& scene) {
     eng::UiButton& exit =
         UiFactory::Button(scene, canvas, "exitButton", "BACK", {{0.5f, 0.62f}, {260, 90}, {}}, eng::UiStyle::kOrange, 40);
     exit.object().AddComponent<ClickSound>().Close = true;
-    exit.AddListener([] { eng::Engine::Current().LoadScene(SceneCatalog::kMain); });
+    exit.AddListener([backScene] { eng::Engine::Current().LoadScene(backScene); });
 }
