@@ -32,7 +32,7 @@ nlohmann::json BoardState() {
     nlohmann::json board = nlohmann::json::array();
     const auto& slots = PlayerSlots();
     for (size_t i = 0; i < slots.size(); ++i) {
-        const CharacterBase* c = slots[i]->charOnPoint;
+        const auto* c = dynamic_cast<const CharacterBase*>(slots[i]->charOnPoint);
         if (!c) continue;
         board.push_back({{"slot", i}, {"level", c->level}, {"health", c->health}});
     }
