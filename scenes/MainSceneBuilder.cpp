@@ -106,9 +106,6 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     TopBarBuilder::Build(scene, hud, ui);
     LevelStripBuilder::Build(scene, hud, ui);
     BoardControlsBuilder::Build(scene, hud, ui, gm);
-    // The fight button starts the fight (its idle shake stays with UIManager).
-    ui.fightButton->RemoveAllListeners();
-    ui.fightButton->AddListener([&gm] { gm.StartFight(); });
     FightHudBuilder::Build(scene, safe, ui);
 
     eng::Object& popups = UiFactory::Canvas(scene, "PopupCanvas", kPopupCanvasOrder);

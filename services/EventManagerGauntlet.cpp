@@ -3,7 +3,6 @@
 #include "services/AnalyticsReporter.h"
 #include "services/AnalyticsTexts.h"
 #include "services/ReportContext.h"
-#include "services/VandrelSDK.h"
 
 namespace {
 
@@ -44,17 +43,13 @@ std::string PowerUpElement(const std::string& powerUpName, int powerUpLevel) {
 }  // namespace
 
 void EventManagerGauntlet::Awake() {
-    interstitialFailedHandle_ =
-        VandrelSDK::OnInterstitialFailed().Add([this](const VandrelAdError& e) { OnInterstitialFailed(e); });
-    interstitialSucceedHandle_ =
-        VandrelSDK::OnInterstitialSucceed().Add([this](const VandrelAdSuccess& s) { OnInterstitialSucceed(s); });
-    rewardedFailedHandle_ = VandrelSDK::OnRewardedFailed().Add([this](const VandrelAdError& e) { OnRewardedFailed(e); });
+    adResults_.Add({[this](const VandrelAdError& e) { OnInterstitialFailed(e); },
+                    [this](const VandrelAdSuccess& s) { OnInterstitialSucceed(s); },
+                    [this](const VandrelAdError& e) { OnRewardedFailed(e); }});
 }
 
 void EventManagerGauntlet::OnDestroy() {
-    VandrelSDK::OnInterstitialFailed().Remove(interstitialFailedHandle_);
-    VandrelSDK::OnInterstitialSucceed().Remove(interstitialSucceedHandle_);
-    VandrelSDK::OnRewardedFailed().Remove(rewardedFailedHandle_);
+    adResults_.Remove();
 }
 
 // --- advert notifications, by placement ---

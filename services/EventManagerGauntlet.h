@@ -2,6 +2,7 @@
 #include <string>
 
 #include "foundation/CustomSingleton.h"
+#include "services/AdResultSubscription.h"
 #include "services/VandrelAdError.h"
 #include "services/VandrelAdSuccess.h"
 
@@ -47,5 +48,5 @@ private:
     void OnInterstitialSucceed(const VandrelAdSuccess& success);
     void OnRewardedFailed(const VandrelAdError& error);
 
-    int interstitialFailedHandle_ = 0, interstitialSucceedHandle_ = 0, rewardedFailedHandle_ = 0;
+    AdResultSubscription adResults_;
 };

@@ -44,19 +44,15 @@ AnalyticsEvent HudClick(const std::string& element) {
 }  // namespace
 
 void SpinnerMergeEventManager::Awake() {
-    interstitialFailedHandle_ =
-        VandrelSDK::OnInterstitialFailed().Add([this](const VandrelAdError& e) { OnInterstitialFailed(e); });
-    interstitialSucceedHandle_ =
-        VandrelSDK::OnInterstitialSucceed().Add([this](const VandrelAdSuccess& s) { OnInterstitialSucceed(s); });
-    rewardedFailedHandle_ = VandrelSDK::OnRewardedFailed().Add([this](const VandrelAdError& e) { OnRewardedFailed(e); });
+    adResults_.Add({[this](const VandrelAdError& e) { OnInterstitialFailed(e); },
+                    [this](const VandrelAdSuccess& s) { OnInterstitialSucceed(s); },
+                    [this](const VandrelAdError& e) { OnRewardedFailed(e); }});
     soundHandle_ = SoundToggle::OnSoundSwitched().Add([this](int on) { SoundsButtonClicked(on); });
     vibrationHandle_ = SoundToggle::OnVibrationSwitched().Add([this](int on) { VibrationButtonClicked(on); });
 }
 
 void SpinnerMergeEventManager::OnDestroy() {
-    VandrelSDK::OnInterstitialFailed().Remove(interstitialFailedHandle_);
-    VandrelSDK::OnInterstitialSucceed().Remove(interstitialSucceedHandle_);
-    VandrelSDK::OnRewardedFailed().Remove(rewardedFailedHandle_);
+    adResults_.Remove();
     SoundToggle::OnSoundSwitched().Remove(soundHandle_);
     SoundToggle::OnVibrationSwitched().Remove(vibrationHandle_);
 }

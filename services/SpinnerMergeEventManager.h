@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/CustomSingleton.h"
+#include "services/AdResultSubscription.h"
 #include "services/VandrelAdError.h"
 #include "services/VandrelAdSuccess.h"
 
@@ -130,6 +131,6 @@ private:
     void OnInterstitialSucceed(const VandrelAdSuccess& success);
     void OnRewardedFailed(const VandrelAdError& error);
 
-    int interstitialFailedHandle_ = 0, interstitialSucceedHandle_ = 0, rewardedFailedHandle_ = 0;
+    AdResultSubscription adResults_;
     int soundHandle_ = 0, vibrationHandle_ = 0;
 };

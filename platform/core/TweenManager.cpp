@@ -56,28 +56,30 @@ Tween& TweenManager::To(std::function<Color()> get, std::function<void(Color)> s
     return MakeTo<Color>(*this, std::move(get), std::move(set), to, duration);
 }
 
+namespace {
+// A punch about the value read when the tween starts.
+template <class T>
+Tween& MakePunch(TweenManager& m, std::function<T()> get, std::function<void(T)> set, T amount, float duration,
+                 int vibrato, float elasticity) {
+    auto base = std::make_shared<T>();
+    return m.Custom(
+                duration,
+                [base, set = std::move(set), amount, vibrato, elasticity](float t) {
+                    if (set) set(*base + amount * PunchWave(t, vibrato, elasticity));
+                },
+                [base, get = std::move(get)] { if (get) *base = get(); })
+        .SetEase(Ease::Linear);
+}
+}  // namespace
+
 Tween& TweenManager::Punch(std::function<float()> get, std::function<void(float)> set, float amount, float duration,
                            int vibrato, float elasticity) {
-    auto base = std::make_shared<float>(0.0f);
-    return Custom(
-               duration,
-               [base, set = std::move(set), amount, vibrato, elasticity](float t) {
-                   if (set) set(*base + amount * PunchWave(t, vibrato, elasticity));
-               },
-               [base, get = std::move(get)] { if (get) *base = get(); })
-        .SetEase(Ease::Linear);
+    return MakePunch<float>(*this, std::move(get), std::move(set), amount, duration, vibrato, elasticity);
 }
 
 Tween& TweenManager::Punch(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 amount, float duration,
                            int vibrato, float elasticity) {
-    auto base = std::make_shared<Vec3>();
-    return Custom(
-               duration,
-               [base, set = std::move(set), amount, vibrato, elasticity](float t) {
-                   if (set) set(*base + amount * PunchWave(t, vibrato, elasticity));
-               },
-               [base, get = std::move(get)] { if (get) *base = get(); })
-        .SetEase(Ease::Linear);
+    return MakePunch<Vec3>(*this, std::move(get), std::move(set), amount, duration, vibrato, elasticity);
 }
 
 template <class Match>

@@ -69,13 +69,12 @@ void BuildSpawnRV(eng::Scene& scene, eng::Object& bar, UIManager& ui, GameManage
     ui.spawnRVNoInternetText = &notice;
 }
 
-void BuildFight(eng::Scene& scene, eng::Object& bar, UIManager& ui) {
-    // The fight itself comes with the level flow; until then the button
-    // only answers with its shake.
+// The fight button starts the fight (its idle shake stays with UIManager).
+void BuildFight(eng::Scene& scene, eng::Object& bar, UIManager& ui, GameManager& gm) {
     eng::UiButton& fight = UiFactory::Button(scene, bar, "fightButton", "FIGHT!", {{0.5f, 1}, kButtonSize, {kButtonX, 0}},
                                              eng::UiStyle::kOrange, 46);
     fight.object().AddComponent<ClickSound>().Click = true;
-    fight.AddListener([&ui] { ui.ShakeFightButton(); });
+    fight.AddListener([&gm] { gm.StartFight(); });
     ui.fightButton = &fight;
 }
 
@@ -85,6 +84,6 @@ void BoardControlsBuilder::Build(eng::Scene& scene, eng::Object& safeArea, UIMan
     eng::Object& bar = UiFactory::Node(scene, safeArea, "BoardControls", {{0.5f, 1}, {540, 200}, {0, -kBottomMargin}});
     BuildSpawn(scene, bar, ui, gm);
     BuildSpawnRV(scene, bar, ui, gm);
-    BuildFight(scene, bar, ui);
+    BuildFight(scene, bar, ui, gm);
     for (const SpinnerTemplate& t : SpinnerCatalog::Shipped().players()) ui.PlayerBladeSprite.push_back(SpinnerIcon::Of(t));
 }

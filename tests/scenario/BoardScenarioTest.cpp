@@ -25,25 +25,11 @@ using nlohmann::json;
 
 namespace {
 
-bool Contains(const json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
 // slot -> level of the board in the driver's state.
 std::map<int, int> Board(HeadlessGame& game) {
     std::map<int, int> out;
     const json state = game.State();
     for (const json& e : state["board"]) out[e["slot"].get<int>()] = e["level"].get<int>();
-    return out;
-}
-
-std::vector<json> Events(HeadlessGame& game) {
-    game.TakeOutput();
-    game.Run("events");
-    std::vector<json> out;
-    std::istringstream lines(game.TakeOutput());
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') out.push_back(json::parse(line));
     return out;
 }
 

@@ -11,12 +11,6 @@ using nlohmann::json;
 
 namespace {
 
-bool Contains(const json& list, const std::string& name) {
-    for (const auto& v : list)
-        if (v == name) return true;
-    return false;
-}
-
 TEST(BootScenario, NewPlayerReachesTheMainSceneWithDefaults) {
     TempDir dir("boot");
     HeadlessGame game(dir.path());

@@ -22,20 +22,6 @@ using nlohmann::json;
 
 namespace {
 
-bool Contains(const json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-std::vector<json> Events(HeadlessGame& game) {
-    game.TakeOutput();
-    game.Run("events");
-    std::vector<json> out;
-    std::istringstream lines(game.TakeOutput());
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') out.push_back(json::parse(line));
-    return out;
-}
-
 const json* Find(const std::vector<json>& events, const std::string& category) {
     for (const json& e : events)
         if (e["category"] == category) return &e;

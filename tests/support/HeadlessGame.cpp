@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, std::optional<int> testGroup)
@@ -61,4 +63,18 @@ std::string HeadlessGame::TakeOutput() {
     out_.str("");
     out_.clear();
     return s;
+}
+
+bool Contains(const nlohmann::json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+std::vector<nlohmann::json> Events(HeadlessGame& game) {
+    game.TakeOutput();
+    game.Run("events");
+    std::vector<nlohmann::json> out;
+    std::istringstream lines(game.TakeOutput());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] == '{') out.push_back(nlohmann::json::parse(line));
+    return out;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,3 +33,8 @@ private:
     std::unique_ptr<GameApp> app_;
     std::unique_ptr<HeadlessDriver> driver_;
 };
+
+// Scenario helpers: whether a `state` list (screens, buttons) holds a name,
+// and the analytics events published since the last call, one object each.
+bool Contains(const nlohmann::json& list, const std::string& name);
+std::vector<nlohmann::json> Events(HeadlessGame& game);
