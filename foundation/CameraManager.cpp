@@ -1,6 +1,7 @@
 #include "foundation/CameraManager.h"
 
 #include "content/BoardLayout.h"
+#include "platform/core/Engine.h"
 
 void CameraManager::Awake() { rig_ = eng::CameraRig(mergeCam); }
 

@@ -2,9 +2,16 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+
+// The scene search behind instance(), out of line so that this header stays
+// light (it is included by most of the game).
+struct CustomSingletonLookup {
+    // The first component of an active object in the active scene, then in
+    // the survivors, for which `matches` holds; null without an engine.
+    static eng::Component* FindInLoadedScenes(bool (*matches)(const eng::Component*));
+};
 
 // Base of every manager: one current instance per type, reached through
 // instance(). A second instance is not refused; the newest takes over.
@@ -14,8 +21,9 @@ public:
     // The current instance; when there is none, the loaded scenes are searched
     // for an active object of type T, which then becomes the current one.
     static T* instance() {
-        if (!m_instance && eng::Engine::HasCurrent()) {
-            m_instance = eng::Engine::Current().FindObjectOfType<T>();
+        if (!m_instance) {
+            m_instance = dynamic_cast<T*>(CustomSingletonLookup::FindInLoadedScenes(
+                [](const eng::Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
             m_instanceBase = m_instance;
         }
         return m_instance;

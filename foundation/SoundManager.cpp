@@ -3,6 +3,7 @@
 #include "foundation/GameServices.h"
 #include "foundation/settings/GameSettings.h"
 #include "platform/audio/AudioService.h"
+#include "platform/core/Engine.h"
 
 bool SoundManager::ShouldPlaySound() { return GameSettings::Sound.Get() == "True"; }
 

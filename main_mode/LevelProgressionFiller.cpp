@@ -4,6 +4,7 @@
 #include "main_mode/GameManager.h"
 #include "platform/core/Math.h"
 #include "platform/ui/UiImage.h"
+#include "platform/core/Engine.h"
 
 float LevelProgressionFiller::GetTotalEnemyHealth() {
     GameManager* gm = GameManager::instance();

@@ -5,6 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/UiText.h"
 #include "services/VandrelSDKBehaviour.h"
+#include "platform/core/Engine.h"
 
 void AdCardPresenter::Start() {
     if (VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance()) sdk->network().SetPresenter(this);

@@ -4,6 +4,7 @@
 #include "services/AppOpenAdManager.h"
 #include "services/SpinnerMergeEventManager.h"
 #include "services/VandrelSDK.h"
+#include "platform/core/Engine.h"
 
 void AppStart::Awake() {
     firstSession = false;

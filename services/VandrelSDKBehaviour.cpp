@@ -2,6 +2,7 @@
 
 #include "foundation/GameServices.h"
 #include "services/VandrelSDK.h"
+#include "platform/core/Engine.h"
 
 void VandrelSDKBehaviour::Configure(const VandrelSDKSettings& settings) {
     settings_ = settings;
