@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/device/ExecutableDir.h"
+
 namespace content {
 
 std::string Path(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
@@ -97,7 +99,19 @@ bool LoadJsonFile(const std::filesystem::path& file, const std::function<void(co
 
 std::filesystem::path ContentFolder() {
     if (const char* override = std::getenv("SPINNERS_CONTENT")) return override;
-    return SPINNERS_CONTENT_DIR;
+    // Found once, relative to the program: an installed game
+    // (PREFIX/bin/spinners reads PREFIX/share/spinners/content), a build tree
+    // (the game beside `content`, tests and benchmarks one folder down).
+    static const std::filesystem::path found = [] {
+        const std::filesystem::path dir = eng::ExecutableDir();
+        for (const auto& candidate : {dir / ".." / "share" / "spinners" / "content", dir / "content", dir / ".." / "content"}) {
+            std::error_code error;
+            if (std::filesystem::exists(candidate / "spinners.json", error))
+                return std::filesystem::weakly_canonical(candidate, error);
+        }
+        return dir / "content";  // the loaders name the missing file
+    }();
+    return found;
 }
 
 }  // namespace content
