@@ -2,6 +2,7 @@
 
 #include "scenes/EnemySideBuilder.h"
 #include "scenes/EnvironmentBuilder.h"
+#include "scenes/Survivors.h"
 #include "scenes/ui/AdCardBuilder.h"
 #include "scenes/ui/UiFactory.h"
 #include "services/AppStart.h"
@@ -9,6 +10,7 @@
 #include "foundation/PlayerActivityManager.h"
 #include "foundation/SoundManager.h"
 #include "main_mode/SaveManager.h"
+#include "meta/DailyRewardsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiStyle.h"
@@ -16,6 +18,7 @@
 #include "services/AdSoundPause.h"
 #include "services/AppOpenAdManager.h"
 #include "services/EventManagerGauntlet.h"
+#include "services/InactiveAd.h"
 #include "services/SpinnerMergeEventManager.h"
 #include "services/VandrelSDKBehaviour.h"
 
@@ -29,14 +32,6 @@ VandrelSDKSettings& Settings() {
 bool& ShowAdCards() {
     static bool show = false;
     return show;
-}
-
-template <class T>
-T& Survivor(eng::Scene& scene, const char* name) {
-    eng::Object& o = scene.CreateObject(name);
-    T& component = o.AddComponent<T>();
-    eng::Engine::Current().DontDestroyOnLoad(o);
-    return component;
 }
 
 void BuildSplash(eng::Scene& scene) {
@@ -70,6 +65,8 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     eng::Engine::Current().DontDestroyOnLoad(EnvironmentBuilder::Build(scene));
     EnemySideBuilder::AddSurvivors(scene);
     Survivor<AppOpenAdManager>(scene, "AppOpenAdManager");
+    Survivor<DailyRewardsManager>(scene, "DailyRewardsManager");
+    Survivor<InactiveAd>(scene, "InactiveAd");
     if (ShowAdCards()) AdCardBuilder::Build(scene);
     BuildSplash(scene);
 }

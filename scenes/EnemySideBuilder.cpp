@@ -7,18 +7,7 @@
 #include "main_mode/LevelProgressTracker.h"
 #include "main_mode/SpinnerSpawnLogic.h"
 #include "main_mode/TuningManager.h"
-#include "platform/core/Engine.h"
-
-namespace {
-
-template <class T>
-void Survivor(eng::Scene& scene, const char* name) {
-    eng::Object& o = scene.CreateObject(name);
-    o.AddComponent<T>();
-    eng::Engine::Current().DontDestroyOnLoad(o);
-}
-
-}  // namespace
+#include "scenes/Survivors.h"
 
 void EnemySideBuilder::AddSurvivors(eng::Scene& scene) {
     // The tracker and the tuning first: the generators read both.

@@ -27,22 +27,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "services/AdManager.h"
-#include "services/InactiveAd.h"
 
 namespace {
 // Canvas layers, bottom to top.
 constexpr int kMainCanvasOrder = 0;
 constexpr int kPopupCanvasOrder = 10;
-
-// Managers that outlive the scene, made by the first main scene that finds
-// them missing.
-template <class T>
-void EnsureSurvivor(eng::Scene& scene, const char* name) {
-    if (T::instance()) return;
-    eng::Object& o = scene.CreateObject(name);
-    o.AddComponent<T>();
-    eng::Engine::Current().DontDestroyOnLoad(o);
-}
 
 // The level-end panels continue the level through the flow and pay the
 // flow's level coins and the level's scrap.
@@ -74,8 +63,6 @@ void BuildPopups(eng::Scene& scene, eng::Object& popups, UIManager& ui, GameMana
 }  // namespace
 
 void MainSceneBuilder::Build(eng::Scene& scene) {
-    EnsureSurvivor<DailyRewardsManager>(scene, "DailyRewardsManager");
-    EnsureSurvivor<InactiveAd>(scene, "InactiveAd");
     const BoardLayout& layout = BoardLayout::Shipped();
     eng::Object& controller = scene.CreateObject("GameManager");
     auto& cameras = controller.AddComponent<CameraManager>();
