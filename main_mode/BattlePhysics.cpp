@@ -8,7 +8,7 @@
 #include "foundation/DebugState.h"
 #include "main_mode/CharacterBase.h"
 #include "main_mode/GameManager.h"
-#include "main_mode/Layers.h"
+#include "arena/Layers.h"
 #include "main_mode/PlayerSpinner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"

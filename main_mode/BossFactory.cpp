@@ -1,6 +1,6 @@
 #include "main_mode/BossFactory.h"
 
-#include "main_mode/HealthBarBuilder.h"
+#include "arena/HealthBarBuilder.h"
 #include <algorithm>
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "arena/HealthBar.h"
 #include "main_mode/Boss.h"
 #include "main_mode/BossAttack.h"
-#include "main_mode/Layers.h"
+#include "arena/Layers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider.h"

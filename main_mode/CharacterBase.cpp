@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "foundation/GameRandom.h"
-#include "main_mode/BattleEffects.h"
+#include "arena/BattleEffects.h"
 #include "main_mode/BattlePhysics.h"
 #include "main_mode/GameManager.h"
 #include "arena/HealthBar.h"

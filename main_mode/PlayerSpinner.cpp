@@ -5,7 +5,7 @@
 #include "foundation/Extension.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VibratePop.h"
-#include "main_mode/BattleEffects.h"
+#include "arena/BattleEffects.h"
 #include "main_mode/Boss.h"
 #include "main_mode/EnemySpinner.h"
 #include "main_mode/GameManager.h"

@@ -1,11 +1,11 @@
 #include "main_mode/SpinnerFactory.h"
 
-#include "main_mode/HealthBarBuilder.h"
+#include "arena/HealthBarBuilder.h"
 #include "content/SpinnerCatalog.h"
 #include "content/visuals/SpinnerVisual.h"
 #include "arena/HealthBar.h"
 #include "main_mode/EnemySpinner.h"
-#include "main_mode/Layers.h"
+#include "arena/Layers.h"
 #include "main_mode/PlayerSpinner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"

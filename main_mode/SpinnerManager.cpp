@@ -11,7 +11,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/GameManager.h"
-#include "main_mode/ParticalManager.h"
+#include "arena/ParticalManager.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/SaveManager.h"
 #include "arena/SpawnPoint.h"

@@ -7,7 +7,7 @@
 #include "content/visuals/HighlightVisual.h"
 #include "content/visuals/TileVisual.h"
 #include "arena/EnvironmentManager.h"
-#include "main_mode/Layers.h"
+#include "arena/Layers.h"
 #include "arena/SpawnPoint.h"
 #include "platform/core/Scene.h"
 #include "main_mode/BattlePhysics.h"

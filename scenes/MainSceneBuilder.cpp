@@ -16,7 +16,7 @@
 #include "foundation/SafeArea.h"
 #include "main_mode/GameManager.h"
 #include "main_mode/LevelEndScript.h"
-#include "main_mode/ParticalManager.h"
+#include "arena/ParticalManager.h"
 #include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerManager.h"
 #include "main_mode/UIManager.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "main_mode/Layers.h"
+#include "arena/Layers.h"
 #include "tests/main_mode/BattleFixture.h"
 
 class BattleArena : public BattleFixture {};

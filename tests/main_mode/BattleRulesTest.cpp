@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "main_mode/BossFactory.h"
-#include "main_mode/BattleEffects.h"
+#include "arena/BattleEffects.h"
 #include "main_mode/Boss.h"
 #include "main_mode/BossAttack.h"
 #include "main_mode/TuningManager.h"

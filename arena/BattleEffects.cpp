@@ -1,4 +1,4 @@
-#include "main_mode/BattleEffects.h"
+#include "arena/BattleEffects.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "main_mode/ParticalManager.h"
+#include "arena/ParticalManager.h"
 
 #include "content/visuals/EffectVisuals.h"
 #include "platform/core/Engine.h"

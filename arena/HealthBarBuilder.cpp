@@ -1,4 +1,4 @@
-#include "main_mode/HealthBarBuilder.h"
+#include "arena/HealthBarBuilder.h"
 
 #include "arena/HealthBarVisual.h"
 #include "arena/HealthBar.h"
