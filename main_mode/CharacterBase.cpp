@@ -8,7 +8,7 @@
 
 #include "foundation/GameRandom.h"
 #include "arena/BattleEffects.h"
-#include "main_mode/BattlePhysics.h"
+#include "arena/BattlePhysics.h"
 #include "main_mode/GameManager.h"
 #include "arena/HealthBar.h"
 #include "platform/core/Engine.h"

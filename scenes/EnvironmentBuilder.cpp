@@ -10,7 +10,7 @@
 #include "arena/Layers.h"
 #include "arena/SpawnPoint.h"
 #include "platform/core/Scene.h"
-#include "main_mode/BattlePhysics.h"
+#include "arena/BattlePhysics.h"
 #include "main_mode/CharacterBase.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ChainCollider.h"

@@ -1,4 +1,4 @@
-#include "main_mode/BattlePhysics.h"
+#include "arena/BattlePhysics.h"
 
 #include <bit>
 #include <cstdint>
