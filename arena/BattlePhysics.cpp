@@ -6,14 +6,8 @@
 #include <string>
 
 #include "foundation/DebugState.h"
-#include "main_mode/CharacterBase.h"
-#include "main_mode/GameManager.h"
 #include "arena/Layers.h"
-#include "main_mode/PlayerSpinner.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Object.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -31,10 +25,10 @@ void Mix(uint64_t& hash, uint32_t word) {
     }
 }
 
-nlohmann::json Describe(const CharacterBase& f, const char* side, uint64_t& hash) {
-    const eng::Vec3 p = f.object().transform.position();
-    const eng::Vec3 v = f.rb ? f.rb->velocity() : eng::Vec3{};
-    nlohmann::json out = {{"side", side}, {"level", f.level}};
+nlohmann::json Describe(const BattlePhysics::FighterSample& f, uint64_t& hash) {
+    const eng::Vec3 p = f.position;
+    const eng::Vec3 v = f.velocity;
+    nlohmann::json out = {{"side", f.side}, {"level", f.level}};
     Mix(hash, static_cast<uint32_t>(f.level));
     const std::pair<const char*, float> fields[] = {{"health", f.health}, {"x", p.x}, {"z", p.z}, {"vx", v.x}, {"vz", v.z}};
     for (const auto& [name, value] : fields) {
@@ -62,6 +56,8 @@ void BattlePhysics::Setup() {
             world->SetLayerCollision(slot, fighter, false);
 }
 
+void BattlePhysics::SetRoster(Roster roster) { roster_ = roster; }
+
 void BattlePhysics::RegisterReport() {
     static bool registered = false;
     if (registered) return;
@@ -72,11 +68,8 @@ void BattlePhysics::RegisterReport() {
 nlohmann::json BattlePhysics::DescribeFighters() {
     nlohmann::json list = nlohmann::json::array();
     uint64_t hash = 0xcbf29ce484222325ull;
-    const GameManager* gm = eng::Engine::HasCurrent() ? GameManager::instance() : nullptr;
-    if (gm) {
-        for (const PlayerSpinner* p : gm->players) list.push_back(Describe(*p, "player", hash));
-        for (const CharacterBase* e : gm->enemies) list.push_back(Describe(*e, "enemy", hash));
-    }
+    if (roster_)
+        for (const FighterSample& f : roster_()) list.push_back(Describe(f, hash));
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return {{"hash", text}, {"count", list.size()}, {"list", list}};

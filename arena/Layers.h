@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// Physics layers of the main mode's objects (Object::layer).
+// Physics layers of the fighting objects and the board (Object::layer).
 namespace Layers {
 constexpr int kPlayerSlot = 8;     // board slots: the downward ray under a dragged spinner
 constexpr int kEnemySlot = 9;      // enemy and boss pads

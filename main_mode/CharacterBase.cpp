@@ -9,6 +9,7 @@
 #include "foundation/GameRandom.h"
 #include "arena/BattleEffects.h"
 #include "arena/BattlePhysics.h"
+#include "main_mode/FightRoster.h"
 #include "main_mode/GameManager.h"
 #include "arena/HealthBar.h"
 #include "platform/core/Engine.h"
@@ -36,6 +37,7 @@ void CharacterBase::Awake() {
     rb = object().GetComponent<eng::Rigidbody>();
     if (!healthBar) healthBar = object().GetComponentInChildren<HealthBar>();
     BattlePhysics::Setup();
+    BattlePhysics::SetRoster(&FightRoster::Samples);
 }
 
 void CharacterBase::OnDestroy() {

@@ -1,6 +1,10 @@
 #include "main_mode/FightRoster.h"
 
 #include "main_mode/GameManager.h"
+#include "main_mode/PlayerSpinner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Rigidbody.h"
 
 std::vector<CharacterBase*>& FightRoster::Enemies() {
     if (GameManager* game = GameManager::instance()) return game->enemies;
@@ -18,4 +22,21 @@ std::vector<PlayerSpinner*> FightRoster::Players() {
 eng::Object* FightRoster::SpinnerParent() {
     const GameManager* game = GameManager::instance();
     return game ? game->playerSpinnerParent : nullptr;
+}
+
+namespace {
+
+BattlePhysics::FighterSample Sample(const CharacterBase& f, const char* side) {
+    return {side, f.level, f.health, f.object().transform.position(), f.rb ? f.rb->velocity() : eng::Vec3{}};
+}
+
+}  // namespace
+
+std::vector<BattlePhysics::FighterSample> FightRoster::Samples() {
+    std::vector<BattlePhysics::FighterSample> out;
+    const GameManager* gm = eng::Engine::HasCurrent() ? GameManager::instance() : nullptr;
+    if (!gm) return out;
+    for (const PlayerSpinner* p : gm->players) out.push_back(Sample(*p, "player"));
+    for (const CharacterBase* e : gm->enemies) out.push_back(Sample(*e, "enemy"));
+    return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "arena/BattlePhysics.h"
+
 namespace eng {
 class Object;
 }
@@ -16,4 +18,6 @@ public:
     static std::vector<CharacterBase*>& Enemies();
     static std::vector<PlayerSpinner*> Players();
     static eng::Object* SpinnerParent();
+    // Both rosters, players first, for the arena's fighter report.
+    static std::vector<BattlePhysics::FighterSample> Samples();
 };
