@@ -72,8 +72,8 @@ void GameApp::BindServices(const Options& options) {
     device_.UseSimulatedClock(headless_);
     device_.SetAppVersion(SPINNERS_VERSION);
     SettingsStore::Bind(&store_);
+    // The one owner of the seed: every game-state draw comes from GameRandom.
     GameRandom::Seed(options.seed);
-    engine_->random.Seed(options.seed);
     engine_->cosmetic.Seed(options.seed ^ 0x5bd1e995u);
     audio_ = eng::CreateAudioService(!headless_);
     SoundCatalog sounds;

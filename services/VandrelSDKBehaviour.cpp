@@ -1,5 +1,6 @@
 #include "services/VandrelSDKBehaviour.h"
 
+#include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"
 #include "services/VandrelSDK.h"
 #include "platform/core/Engine.h"
@@ -25,7 +26,7 @@ void VandrelSDKBehaviour::Start() {
     testGroups_.SetDataFolder(settings_.dataFolder.empty() ? GameServices::dataFolder() : settings_.dataFolder);
     testGroups_.SetOverride(settings_.testGroupOverride);
     testGroups_.SetDelaySeconds(settings_.testGroupDelaySeconds);
-    eng::Random& random = settings_.random ? *settings_.random : engine().random;
+    eng::Random& random = settings_.random ? *settings_.random : GameRandom::Get();
     testGroups_.Begin(random, [this](int group) { OnTestGroupArrived(group); });
 }
 

@@ -92,8 +92,9 @@ public:
 
     Time time;
     Input input;
-    Random random;    // game state: seeded by --seed
-    Random cosmetic;  // effects only; never affects game state
+    // Effects only; never affects game state. The game's own draws have one
+    // generator of the game's, seeded once by the application.
+    Random cosmetic;
     RoutineRunner routines;
     Invoker invokes;
     TweenManager tweens;
