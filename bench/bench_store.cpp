@@ -13,6 +13,7 @@
 #include "app/AutoplayRunner.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "bench/BenchBoot.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -21,8 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("spinners-bench-" + name);
-    std::filesystem::remove_all(dir);
+    auto dir = FreshBenchFolder(name);
     std::filesystem::create_directories(dir);
     return dir;
 }
