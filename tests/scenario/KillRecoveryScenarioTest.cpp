@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
@@ -89,8 +90,13 @@ TEST(HostileDataFolder, AStoreCutOffMidFileKeepsTheWalletAndTheBoardOfTheCommitB
         HeadlessGame game(dir.path());
         ASSERT_TRUE(game.Run("wait 2\ntap Spawn\ntap Spawn\ntap Spawn\nquit"));
     }
+    // Cut inside the first board entry: the board and the wallet ("Top...",
+    // "TotalCoinsFloat" sort last) are gone from the main file.
     const fs::path file = dir / "settings.store";
-    fs::resize_file(file, fs::file_size(file) * 2 / 3);
+    const std::string text = eng::ReadFile(file).value_or("");
+    const size_t board = text.find("\ni Top");
+    ASSERT_NE(board, std::string::npos) << text;
+    fs::resize_file(file, board + 4);
     HeadlessGame again(dir.path());
     ASSERT_TRUE(again.Run("wait 2"));
     const Progress p = Read(again);
