@@ -58,7 +58,6 @@ public:
     // next change retries; an unchanged store does not.
     bool Commit();
     void DeferSaves(bool deferred) { deferred_ = deferred; }
-    bool HasUncommittedChanges() const { return revision_ != committed_; }
 
     const std::map<std::string, Value>& Entries() const { return values_; }
     const std::filesystem::path& File() const { return file_; }
