@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/FrameCommit.h"
+
 #include "content/JsonFields.h"
 #include "scenes/SceneCatalog.h"
 #include "content/SoundCatalog.h"
@@ -62,6 +64,8 @@ bool GameApp::Init(const Options& options, std::string& error) {
     analytics_ = std::make_unique<eng::AnalyticsPublisher>();
     analytics_->SetDataFolder(dataFolder_);
     AnalyticsService::Bind(analytics_.get());
+    frameCommit_ = std::make_unique<FrameCommit>(store_, *analytics_);
+    engine_->AddFrameHooks(frameCommit_.get());
     SceneCatalog::RegisterAll(*engine_);
     engine_->LoadSceneNow(SceneCatalog::kBoot);
     return true;
@@ -107,6 +111,10 @@ namespace {
 [[maybe_unused]] const auto kTouchProcessStart = GameApp::ProcessStart();
 }
 
+void GameApp::CommitNow() {
+    if (frameCommit_) frameCommit_->Commit();
+}
+
 void GameApp::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame(kFrameSeconds);
 }
@@ -126,7 +134,7 @@ bool GameApp::Render(eng::RenderTarget& target, const std::string& screenshotPat
 void GameApp::Shutdown() {
     if (shutDown_ || !engine_) return;
     shutDown_ = true;
-    store_.Save();
+    frameCommit_->Commit();
     engine_->SetPointerRouter(nullptr);
     engine_.reset();
     ui_.reset();

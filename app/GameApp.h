@@ -21,6 +21,8 @@ class AnalyticsPublisher;
 
 // The whole game: platform services, the engine and the scenes, wired
 // together once. The window loop and the headless driver both drive it.
+class FrameCommit;
+
 class GameApp {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -40,6 +42,9 @@ public:
     // The camera the next Render uses.
     eng::Camera CurrentCamera() const;
 
+    // Commits the store and the files after it now, as the end of a frame
+    // does (for changes made outside a frame).
+    void CommitNow();
     // Saves what the game keeps and tears the scenes down in order.
     void Shutdown();
 
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<eng::UiSystem> ui_;
     std::unique_ptr<eng::PhysicsWorld> physics_;
     std::unique_ptr<eng::AnalyticsPublisher> analytics_;
+    std::unique_ptr<FrameCommit> frameCommit_;
     std::filesystem::path dataFolder_;
     bool headless_ = true;
     bool shutDown_ = false;

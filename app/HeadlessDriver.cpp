@@ -148,7 +148,7 @@ void HeadlessDriver::RegisterStoreCommands() {
     commands_["delete"] = [this](const Args& a) {
         if (a.size() != 2) return Fail("delete needs KEY");
         app_.store().DeleteKey(a[1]);
-        app_.store().Save();
+        app_.CommitNow();
         return true;
     };
 }
@@ -248,7 +248,7 @@ bool HeadlessDriver::Set(const Args& a) {
         store.SetString(key, a[3]);
     else
         return Fail("set needs int|float|text KEY VALUE with a value of that type");
-    store.Save();
+    app_.CommitNow();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/AppLifecycle.h"
 
+#include "foundation/SettingsStore.h"
+
 namespace {
 bool gPaused = false;
 }
@@ -15,4 +17,6 @@ void AppLifecycle::SetPaused(bool paused) {
     if (gPaused == paused) return;
     gPaused = paused;
     OnApplicationPause().Raise(paused);
+    // A phone may stop an app in the background without another frame.
+    if (paused) SettingsStore::Get().Commit();
 }

@@ -27,6 +27,6 @@ void SaveManager::SavePlayerSpinners() {
         store.SetInt(category + "_Spinner", store.GetInt(category + "_Spinner", 0) + 1);
         store.SetString(category + "_" + std::to_string(n), spinner->object().name);
     }
-    // No explicit store save: the entries persist with the next save by any
-    // writer or at an orderly exit.
+    // No explicit store save: the entries are committed at the end of this
+    // frame, together with the wallet and price of the same action.
 }

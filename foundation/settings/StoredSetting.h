@@ -39,7 +39,8 @@ struct SettingTraits<std::string> {
 
 // One stored setting bound to exactly one key of the settings store.
 // Get() reads with the default and never writes; Set() writes and then saves
-// the whole store at once, so callers never save after a Set(). Nothing here
+// the whole store, so callers never save after a Set(): the value is durable
+// once the frame ends, together with every other change of that frame. Nothing here
 // adds, clamps or validates: range rules belong to the writers.
 template <typename T>
 class StoredSetting {

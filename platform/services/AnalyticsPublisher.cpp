@@ -18,8 +18,21 @@ void AnalyticsPublisher::Publish(const nlohmann::json& event) {
     if (folder_.empty() || fileBroken_) return;
 
     // Texts from players' devices may not be valid UTF-8; replace, never throw.
-    const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (AppendLine(folder_ / kFileName, line)) return;
+    std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    line += '\n';
+    if (deferred_) pending_ += line;
+    else Write(line);
+}
+
+void AnalyticsPublisher::Flush() {
+    if (pending_.empty()) return;
+    std::string lines;
+    lines.swap(pending_);
+    if (!folder_.empty() && !fileBroken_) Write(lines);
+}
+
+void AnalyticsPublisher::Write(const std::string& lines) {
+    if (AppendLine(folder_ / kFileName, lines)) return;
     // AppendLine has logged the cause. Stop trying for this run so a full or
     // read-only disk costs one error line, not one per event.
     fileBroken_ = true;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,13 @@ public:
     const std::filesystem::path& DataFolder() const { return folder_; }
 
     void Publish(const nlohmann::json& event);
+    // With deferred writes (the running game), published lines wait for
+    // Flush(), which the end-of-frame commit calls after the store's commit:
+    // a kill can then lose the frame's events but never write an event whose
+    // once-only flag the store has not kept, so no such event repeats.
+    void DeferWrites(bool deferred) { deferred_ = deferred; }
+    // Appends the waiting lines in one write; nothing to do costs nothing.
+    void Flush();
     std::vector<nlohmann::json> TakeRecent();
     size_t PublishedCount() const { return published_; }
 
@@ -33,6 +41,9 @@ private:
     std::deque<nlohmann::json> recent_;
     size_t published_ = 0;
     bool fileBroken_ = false;  // the file failed once; no more attempts
+    bool deferred_ = false;
+    std::string pending_;  // whole lines, each ending in a newline
+    void Write(const std::string& lines);
 };
 
 }  // namespace eng

@@ -41,6 +41,7 @@ void TestGroupService::Pump(float unscaledDt) {
 
 std::optional<int> TestGroupService::ReadStored() const {
     if (folder_.empty()) return std::nullopt;
+    if (MoveAsideIfNotAFile(FilePath(), "test group file")) return std::nullopt;
     const std::optional<std::string> text = ReadFile(FilePath());
     if (!text) return std::nullopt;  // first start
     const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);

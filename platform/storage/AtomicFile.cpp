@@ -1,7 +1,10 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <cerrno>
 #include <cstring>
@@ -37,6 +40,7 @@ bool WriteAll(int fd, std::string_view data) {
 void SyncDirectory(const fs::path& dir) {
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
+    ++Counters().fsyncs;
     ::fsync(fd);
     ::close(fd);
 }
@@ -51,31 +55,45 @@ fs::path NextFreeBadName(const fs::path& path) {
     return {};
 }
 
-}  // namespace
-
-std::optional<fs::path> WriteTempFile(const fs::path& path, std::string_view content) {
-    fs::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogFailure("creating", tmp, errno);
-        return std::nullopt;
+// Creates or truncates `path` and writes, fsyncs and closes it. Empty on
+// success, else what failed; a failed file is removed.
+std::string WriteAndSync(const fs::path& path, std::string_view content) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "creating '" + path.string() + "' failed: " + std::strerror(errno);
+    ++Counters().writes;
+    bool ok = WriteAll(fd, content);
+    if (ok) {
+        ++Counters().fsyncs;
+        ok = ::fsync(fd) == 0;
     }
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
-    if (!ok) {
-        LogFailure("writing", tmp, err);
-        ::unlink(tmp.c_str());
-        return std::nullopt;
-    }
-    return tmp;
+    if (ok) return {};
+    ::unlink(path.c_str());
+    return "writing '" + path.string() + "' failed: " + std::strerror(err);
+}
+
+}  // namespace
+
+StorageCounters& Counters() {
+    static StorageCounters counters;
+    return counters;
+}
+
+std::optional<fs::path> WriteTempFile(const fs::path& path, std::string_view content) {
+    fs::path tmp = path;
+    tmp += ".tmp";
+    const std::string error = WriteAndSync(tmp, content);
+    if (error.empty()) return tmp;
+    Log::Error("storage: " + error);
+    return std::nullopt;
 }
 
 bool CommitTempFile(const fs::path& tmp, const fs::path& path) {
+    ++Counters().renames;
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         LogFailure("replacing", path, errno);
         ::unlink(tmp.c_str());
@@ -91,11 +109,51 @@ bool WriteFileAtomic(const fs::path& path, std::string_view content) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.emplace();
+        bytes->reserve(static_cast<size_t>(info.st_size));
+        char buf[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) bytes.reset();
+            if (n <= 0) break;
+            bytes->append(buf, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
     return bytes;
+}
+
+bool ReplaceKeepingPrevious(const fs::path& path, const fs::path& previous, std::string_view content,
+                            std::string& error) {
+    error = WriteAndSync(previous, content);
+    if (!error.empty()) return false;
+    ++Counters().renames;
+    if (::renameat2(AT_FDCWD, previous.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return true;
+    // No file to swap with yet (a first save), or a filesystem without swaps.
+    if (errno == ENOENT || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+        if (::rename(previous.c_str(), path.c_str()) == 0) return true;
+    }
+    error = "replacing '" + path.string() + "' failed: " + std::strerror(errno);
+    return false;
+}
+
+bool MoveAsideIfNotAFile(const fs::path& path, std::string_view what) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status) || fs::is_regular_file(status)) return false;
+    const fs::path aside = MoveAside(path);
+    Log::Warning("storage: the " + std::string(what) + " '" + path.string() +
+                 "' is not a file (a folder or another kind of entry); " +
+                 (aside.empty() ? std::string("it could not be moved aside")
+                                : "moved to '" + aside.string() + "'") +
+                 "; starting fresh");
+    return true;
 }
 
 bool AppendLine(const fs::path& path, std::string_view line) {

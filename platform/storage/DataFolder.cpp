@@ -7,10 +7,27 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 namespace eng {
 namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kProbePrefix = ".write-probe-";
+
+// A kill between creating and removing a probe leaves it behind; whoever
+// probes next clears them. Another process's probe lives for microseconds,
+// and removing it early does it no harm.
+void RemoveStaleProbes(const fs::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(kProbePrefix)) fs::remove(it->path(), ec);
+    }
+}
+
+}  // namespace
 
 fs::path DefaultDataFolder() {
     // Relative values are to be ignored by the XDG convention.
@@ -37,7 +54,8 @@ bool EnsureWritableFolder(const fs::path& folder, std::string& error) {
         error = "'" + dir.string() + "' is not a folder";
         return false;
     }
-    const fs::path probe = dir / (".write-probe-" + std::to_string(::getpid()));
+    RemoveStaleProbes(dir);
+    const fs::path probe = dir / (std::string(kProbePrefix) + std::to_string(::getpid()));
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "folder '" + dir.string() + "' is not writable: " + std::strerror(errno);

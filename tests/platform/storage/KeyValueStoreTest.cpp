@@ -134,24 +134,25 @@ TEST_F(KeyValueStoreTest, DamagedFileKeepsReadableEntriesAndIsCopiedAside) {
         EXPECT_NE(warning.find(file_.string()), std::string::npos) << warning;
         EXPECT_NE(warning.find(c.problem), std::string::npos) << warning;
         EXPECT_EQ(eng::ReadFile(Bad(1)), c.content);
-        EXPECT_EQ(eng::ReadFile(file_), c.content) << "the original stays until a good save replaces it";
+        // Repaired at once with what could be read, so a kill before the
+        // first commit cannot lose it and the damage is reported once.
+        Log::Clear();
+        KeyValueStore reread;
+        ASSERT_TRUE(reread.Open(file_));
+        EXPECT_EQ(reread.Entries(), c.kept);
+        EXPECT_EQ(WarningCount(), 0);
     }
 }
 
-TEST_F(KeyValueStoreTest, RepeatedBadOpensUseTheNextFreeNameAndAGoodSaveHeals) {
+TEST_F(KeyValueStoreTest, BadOpensUseTheNextFreeNameForTheirCopies) {
     WriteRaw("spinners-store 1\ni a 1\n");
     KeyValueStore store;
     ASSERT_TRUE(store.Open(file_));
+    WriteRaw("spinners-store 1\ni a 2\n");
     ASSERT_TRUE(store.Open(file_));
-    EXPECT_TRUE(fs::exists(Bad(1)));
-    EXPECT_TRUE(fs::exists(Bad(2)));
-    ASSERT_TRUE(store.Save());
-
-    Log::Clear();
-    KeyValueStore reread;
-    ASSERT_TRUE(reread.Open(file_));
-    EXPECT_EQ(reread.GetInt("a"), 1);
-    EXPECT_EQ(WarningCount(), 0);
+    EXPECT_EQ(store.GetInt("a"), 2);
+    EXPECT_EQ(eng::ReadFile(Bad(1)), "spinners-store 1\ni a 1\n");
+    EXPECT_EQ(eng::ReadFile(Bad(2)), "spinners-store 1\ni a 2\n");
     EXPECT_FALSE(fs::exists(Bad(3)));
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/Engine.h"
+
+namespace eng {
+class AnalyticsPublisher;
+class KeyValueStore;
+}  // namespace eng
+
+// The one commit point of the running game: at the end of every frame, the
+// store first, then the files of features that keep their own (the analytics
+// lines). A restart therefore never sees another file ahead of the store, and
+// the store is behind the game by at most the frame a kill cut short.
+class FrameCommit : public eng::FrameHooks {
+public:
+    FrameCommit(eng::KeyValueStore& store, eng::AnalyticsPublisher& analytics);
+    void EndOfFrame() override { Commit(); }
+    // Also called at an orderly exit and by driver writes outside a frame.
+    void Commit();
+
+private:
+    eng::KeyValueStore& store_;
+    eng::AnalyticsPublisher& analytics_;
+};
