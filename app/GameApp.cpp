@@ -8,6 +8,7 @@
 #include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/settings/StoredRange.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -46,6 +47,7 @@ bool GameApp::Init(const Options& options, std::string& error) {
         error = "cannot open the settings store in " + dataFolder_.string();
         return false;
     }
+    StoredRange::ForgetReports();  // a damaged value of this store is reported once
     engine_ = std::make_unique<eng::Engine>();
     BindServices(options);
     ui_ = std::make_unique<eng::UiSystem>(*engine_);
