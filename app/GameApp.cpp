@@ -2,6 +2,7 @@
 
 #include "content/JsonFields.h"
 #include "content/SceneCatalog.h"
+#include "content/ShippedContent.h"
 #include "content/SoundCatalog.h"
 #include "foundation/CameraManager.h"
 #include "foundation/Extension.h"
@@ -38,6 +39,10 @@ GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Init(const Options& options, std::string& error) {
     headless_ = options.headless;
+    if (!ShippedContent::Check(error)) {
+        error = "the content in " + content::ContentFolder().string() + " fails its checks: " + error;
+        return false;
+    }
     dataFolder_ = options.dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(options.dataDir);
     if (!eng::EnsureWritableFolder(dataFolder_, error)) {
         error = "cannot use the data folder " + dataFolder_.string() + ": " + error;

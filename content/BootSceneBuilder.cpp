@@ -6,6 +6,7 @@
 #include "content/ui/UiFactory.h"
 #include "foundation/AppStart.h"
 #include "foundation/BackCompatibilityManager.h"
+#include "foundation/EnvironmentManager.h"
 #include "foundation/PlayerActivityManager.h"
 #include "foundation/SoundManager.h"
 #include "main_mode/SaveManager.h"
@@ -66,7 +67,11 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<PlayerActivityManager>(scene, "PlayerActivityManager");
     Survivor<SoundManager>(scene, "SoundManager");
     Survivor<SaveManager>(scene, "SaveManager");
-    eng::Engine::Current().DontDestroyOnLoad(EnvironmentBuilder::Build(scene));
+    // The arena exists once: a boot scene loaded again (a debug load) keeps
+    // the surviving one, whose slots the board and the enemy side use; a
+    // second arena's slot colliders would catch drags and hold spinners of
+    // destroyed scenes.
+    if (!EnvironmentManager::instance()) eng::Engine::Current().DontDestroyOnLoad(EnvironmentBuilder::Build(scene));
     EnemySideBuilder::AddSurvivors(scene);
     Survivor<AppOpenAdManager>(scene, "AppOpenAdManager");
     if (ShowAdCards()) AdCardBuilder::Build(scene);
