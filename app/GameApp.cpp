@@ -83,12 +83,7 @@ void GameApp::BindServices(const Options& options) {
     engine_->random.Seed(options.seed);
     engine_->cosmetic.Seed(options.seed ^ 0x5bd1e995u);
     audio_ = eng::CreateAudioService(!headless_);
-    SoundCatalog sounds;
-    std::string soundError;
-    if (SoundCatalog::Load(content::ContentFolder() / "sounds.json", sounds, soundError))
-        sounds.RegisterAll(*audio_);
-    else
-        eng::Log::Error("Content: " + soundError + "; the game runs without sound effects");
+    SoundCatalog::Shipped().RegisterAll(*audio_);
     GameServices::Bind(&device_, audio_.get(), dataFolder_);
     Extension::SetCulture(device_.culture());
     Extension::SetVersionSource([this] { return device_.AppVersion(); });

@@ -235,7 +235,8 @@ void GameManager::AddMoneyInEnd() {
     // adds what the completion bonus and the multiplier put on top.
     const float fromHits = CheckedSettings::Coins() - atFightStart;
     // Kept within an int (the mission counts take ints) for any wallet.
-    const auto extra = static_cast<int>(std::clamp(std::floor(double{currentLvlcoinCount} - fromHits), 0.0, 2147483647.0));
+    const double extraCoins = std::floor(double{currentLvlcoinCount} - fromHits);
+    const auto extra = static_cast<int>(std::clamp(extraCoins, 0.0, 2147483647.0));
     if (extra > 0) NewChallengeHandler::Report(ChallengeType::Earn, extra);
     coinCount = wallet;
     BalanceManager::SetCoin(wallet);
