@@ -101,7 +101,7 @@ int AutoplayCommand::Run(const Options& given, std::ostream& out, std::ostream& 
     GameApp app;
     std::string error;
     if (!app.Init(options, error)) {
-        std::fprintf(stderr, "spinners: %s\n", error.c_str());
+        std::fprintf(stderr, "error: %s\n", error.c_str());
         return 1;
     }
     std::ostringstream driverOutput;

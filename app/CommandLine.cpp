@@ -56,6 +56,12 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
                 return false;
             }
             v = argv[++i];
+            // An empty folder or file name would silently mean "the default"
+            // (for --data-dir the player's own folder).
+            if (v.empty()) {
+                error = std::string(arg) + " needs a value, got an empty one";
+                return false;
+            }
             return true;
         };
         std::string_view v;

@@ -20,6 +20,7 @@ struct Options {
 };
 
 // Parses the program's arguments. False (with `error` set) for an unknown
-// flag, a flag without its value, or an autoplay flag without --autoplay.
+// flag, a flag without its value or with an empty one, or an autoplay flag
+// without --autoplay.
 bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error);
 const char* UsageText();

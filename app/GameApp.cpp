@@ -4,12 +4,14 @@
 
 #include "content/JsonFields.h"
 #include "scenes/SceneCatalog.h"
+#include "content/ShippedContent.h"
 #include "content/SoundCatalog.h"
 #include "foundation/CameraManager.h"
 #include "foundation/Extension.h"
 #include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/settings/StoredRange.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -39,6 +41,10 @@ GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Init(const Options& options, std::string& error) {
     headless_ = options.headless;
+    if (!ShippedContent::Check(error)) {
+        error = "the content in " + content::ContentFolder().string() + " fails its checks: " + error;
+        return false;
+    }
     dataFolder_ = options.dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(options.dataDir);
     if (!eng::EnsureWritableFolder(dataFolder_, error)) {
         error = "cannot use the data folder " + dataFolder_.string() + ": " + error;
@@ -48,6 +54,7 @@ bool GameApp::Init(const Options& options, std::string& error) {
         error = "cannot open the settings store in " + dataFolder_.string();
         return false;
     }
+    StoredRange::ForgetReports();  // a damaged value of this store is reported once
     engine_ = std::make_unique<eng::Engine>();
     BindServices(options);
     ui_ = std::make_unique<eng::UiSystem>(*engine_);
@@ -80,12 +87,7 @@ void GameApp::BindServices(const Options& options) {
     GameRandom::Seed(options.seed);
     engine_->cosmetic.Seed(options.seed ^ 0x5bd1e995u);
     audio_ = eng::CreateAudioService(!headless_);
-    SoundCatalog sounds;
-    std::string soundError;
-    if (SoundCatalog::Load(content::ContentFolder() / "sounds.json", sounds, soundError))
-        sounds.RegisterAll(*audio_);
-    else
-        eng::Log::Error("Content: " + soundError + "; the game runs without sound effects");
+    SoundCatalog::Shipped().RegisterAll(*audio_);
     GameServices::Bind(&device_, audio_.get(), dataFolder_);
     Extension::SetCulture(device_.culture());
     Extension::SetVersionSource([this] { return device_.AppVersion(); });

@@ -52,7 +52,25 @@ std::string Tail(const std::string& line, size_t skip) {
     return pos == std::string::npos ? "" : line.substr(pos);
 }
 
+// Whole numbers and reals within [min, max]; anything else (a number that
+// would wrap or overflow on conversion included) is refused.
+bool ToIntIn(const std::string& s, long long min, long long max, long long& out) {
+    return ToInt(s, out) && out >= min && out <= max;
+}
+
+bool ToFloatIn(const std::string& s, double min, double max, double& out) {
+    return ToFloat(s, out) && out >= min && out <= max;
+}
+
+std::string Got(const std::string& word) { return ", got '" + word + "'"; }
+
 constexpr int kDragMoveFrames = 8;
+// One run of `step` or `wait`: a little over four hours of game time.
+constexpr long long kMaxFrames = 1'000'000;
+constexpr double kMaxWaitSeconds = kMaxFrames * static_cast<double>(GameApp::kFrameSeconds);
+// Pointer positions in reference pixels; far outside the screen is allowed.
+constexpr double kMaxPointer = 1e6;
+constexpr double kMaxStoredFloat = 3.4e38;  // within a 32-bit float
 
 // Stored texts may hold any bytes; a line of output must still be JSON.
 std::string JsonLine(const nlohmann::json& j) {
@@ -116,13 +134,17 @@ void HeadlessDriver::RegisterInputCommands() {
 void HeadlessDriver::RegisterWorldCommands() {
     commands_["step"] = [this](const Args& a) {
         long long n = 0;
-        if (a.size() != 2 || !ToInt(a[1], n) || n < 0) return Fail("step needs a number of frames");
+        if (a.size() != 2 || !ToIntIn(a[1], 0, kMaxFrames, n))
+            return Fail("step needs a number of frames from 0 to " + std::to_string(kMaxFrames) +
+                        (a.size() == 2 ? Got(a[1]) : ""));
         app_.Frames(static_cast<int>(n));
         return true;
     };
     commands_["wait"] = [this](const Args& a) {
         double s = 0;
-        if (a.size() != 2 || !ToFloat(a[1], s) || s < 0) return Fail("wait needs seconds");
+        if (a.size() != 2 || !ToFloatIn(a[1], 0, kMaxWaitSeconds, s))
+            return Fail("wait needs seconds from 0 to " + std::to_string(static_cast<long long>(kMaxWaitSeconds)) +
+                        (a.size() == 2 ? Got(a[1]) : ""));
         app_.Frames(static_cast<int>(std::lround(s / GameApp::kFrameSeconds)));
         return true;
     };
@@ -192,7 +214,10 @@ bool HeadlessDriver::Drag(const Args& a) {
 
 bool HeadlessDriver::Pointer(const Args& a) {
     double x = 0, y = 0;
-    if (a.size() != 4 || !ToFloat(a[2], x) || !ToFloat(a[3], y)) return Fail("pointer needs down|move|up X Y");
+    const bool valid = a.size() == 4 && ToFloatIn(a[2], -kMaxPointer, kMaxPointer, x) &&
+                       ToFloatIn(a[3], -kMaxPointer, kMaxPointer, y);
+    if (!valid)
+        return Fail("pointer needs down|move|up X Y, each from -1000000 to 1000000");
     eng::PointerEvent::Type type;
     if (a[1] == "down")
         type = eng::PointerEvent::Type::Down;
@@ -242,12 +267,13 @@ bool HeadlessDriver::Set(const Args& a) {
     double x = 0;
     if (a[1] == "int" && a.size() == 4 && ToInt(a[3], n) && n >= INT32_MIN && n <= INT32_MAX)
         store.SetInt(key, static_cast<int32_t>(n));
-    else if (a[1] == "float" && a.size() == 4 && ToFloat(a[3], x))
+    else if (a[1] == "float" && a.size() == 4 && ToFloatIn(a[3], -kMaxStoredFloat, kMaxStoredFloat, x))
         store.SetFloat(key, static_cast<float>(x));
     else if (a[1] == "text")
         store.SetString(key, a[3]);
     else
-        return Fail("set needs int|float|text KEY VALUE with a value of that type");
+        return Fail("set needs int|float|text KEY VALUE with a value of that type (int: 32 bits, float: finite, "
+                    "within 3.4e38)");
     app_.CommitNow();
     return true;
 }

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {
-        std::fprintf(stderr, "spinners: %s\n%s", error.c_str(), UsageText());
+        std::fprintf(stderr, "error: %s\n%s", error.c_str(), UsageText());
         return 2;
     }
     if (options.help) {
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     eng::Log::SetEchoToStderr(true);
     GameApp app;
     if (!app.Init(options, error)) {
-        std::fprintf(stderr, "spinners: %s\n", error.c_str());
+        std::fprintf(stderr, "error: %s\n", error.c_str());
         return 1;
     }
     if (!options.headless) return WindowLoop::Run(app);
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     if (options.scriptFile.empty()) return driver.Run(std::cin);
     std::ifstream script(options.scriptFile);
     if (!script) {
-        std::fprintf(stderr, "spinners: cannot read the script %s\n", options.scriptFile.c_str());
+        std::fprintf(stderr, "error: cannot read the script %s\n", options.scriptFile.c_str());
         return 1;
     }
     return driver.Run(script);

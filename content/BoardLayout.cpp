@@ -1,6 +1,7 @@
 #include "content/BoardLayout.h"
 
 #include "content/JsonFields.h"
+#include "content/ShippedContent.h"
 #include "platform/core/Log.h"
 
 using namespace content;
@@ -86,7 +87,7 @@ const BoardLayout& BoardLayout::Shipped() {
         BoardLayout b = Defaults();
         std::string error;
         if (!Load(ContentFolder() / "board.json", b, error)) {
-            eng::Log::Error("Content: " + error + "; using the built-in board layout");
+            ShippedContent::ReportFailure(error);
             b = Defaults();
         }
         return b;

@@ -26,7 +26,7 @@ struct BoardLayout {
     eng::Vec3 PlayerSlot(int index) const;
 
     static bool Load(const std::filesystem::path& file, BoardLayout& out, std::string& error);
-    // The shipped layout; on a load failure logs the error and returns the
-    // built-in defaults so the game still starts.
+    // The shipped layout; on a load failure reports it (the game stops at
+    // start, see ShippedContent) and holds the built-in defaults.
     static const BoardLayout& Shipped();
 };

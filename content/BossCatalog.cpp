@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "content/JsonFields.h"
+#include "content/ShippedContent.h"
 #include "platform/core/Log.h"
 
 using namespace content;
@@ -73,7 +74,7 @@ const BossCatalog& BossCatalog::Shipped() {
         BossCatalog c;
         std::string error;
         if (!Load(ContentFolder() / "bosses.json", c, error)) {
-            eng::Log::Error("Content: " + error + "; using the built-in boss");
+            ShippedContent::ReportFailure(error);
             c.bosses_ = {BossTemplate{.name = "Boss_Crusher"}};
         }
         return c;

@@ -1,6 +1,7 @@
 #include "content/LevelCatalog.h"
 
 #include "content/JsonFields.h"
+#include "content/ShippedContent.h"
 #include "platform/core/Log.h"
 
 using namespace content;
@@ -59,7 +60,7 @@ const LevelCatalog& LevelCatalog::Shipped() {
         LevelCatalog c;
         std::string error;
         if (!Load(ContentFolder() / "levels.json", c, error)) {
-            eng::Log::Error("Content: " + error + "; using the built-in level curve");
+            ShippedContent::ReportFailure(error);
             c = Fallback();
         }
         return c;

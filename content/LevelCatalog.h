@@ -19,8 +19,8 @@ struct LevelCatalog {
     std::vector<DiffucultyLevel> levelProgressionLoop;
 
     static bool Load(const std::filesystem::path& file, LevelCatalog& out, std::string& error);
-    // The shipped curve; on a load failure logs the error and uses a plain
-    // built-in curve so the game still starts.
+    // The shipped curve; on a load failure reports it (the game stops at
+    // start, see ShippedContent) and holds a plain built-in curve.
     static const LevelCatalog& Shipped();
     static LevelCatalog Fallback();
 };

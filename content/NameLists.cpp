@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/JsonFields.h"
+#include "content/ShippedContent.h"
 #include "platform/core/Log.h"
 
 using namespace content;
@@ -90,7 +91,7 @@ const std::vector<std::string>& NameLists::ShippedNames() {
         std::vector<std::string> loaded;
         std::string error;
         if (!LoadNames(ContentFolder() / "names.txt", loaded, error))
-            eng::Log::Error("Content: " + error + "; no random names");
+            ShippedContent::ReportFailure(error);
         return loaded;
     }();
     return names;
@@ -101,7 +102,7 @@ const std::vector<RandomName>& NameLists::ShippedNamesWithFlags() {
         std::vector<RandomName> loaded;
         std::string error;
         if (!LoadNamesWithFlags(ContentFolder() / "nameswithflags.json", loaded, error))
-            eng::Log::Error("Content: " + error + "; no opponent names");
+            ShippedContent::ReportFailure(error);
         return loaded;
     }();
     return entries;

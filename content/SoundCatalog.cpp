@@ -1,6 +1,7 @@
 #include "content/SoundCatalog.h"
 
 #include "content/JsonFields.h"
+#include "content/ShippedContent.h"
 
 #include <cstdio>
 #include <fstream>
@@ -104,6 +105,16 @@ bool SoundCatalog::Load(const std::filesystem::path& file, SoundCatalog& out, st
         error);
     if (ok) out = std::move(loaded);
     return ok;
+}
+
+const SoundCatalog& SoundCatalog::Shipped() {
+    static const SoundCatalog catalog = [] {
+        SoundCatalog c;
+        std::string error;
+        if (!Load(ContentFolder() / "sounds.json", c, error)) ShippedContent::ReportFailure(error);
+        return c;
+    }();
+    return catalog;
 }
 
 void SoundCatalog::RegisterAll(eng::AudioService& audio) const {

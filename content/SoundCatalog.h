@@ -14,6 +14,9 @@ public:
     // Reads and checks `file`. On failure returns false, leaves `out`
     // untouched and sets `error` to "<file name>: <field>: <problem>".
     static bool Load(const std::filesystem::path& file, SoundCatalog& out, std::string& error);
+    // content/sounds.json, loaded once; empty when it fails its checks
+    // (reported to ShippedContent: the game stops at start then).
+    static const SoundCatalog& Shipped();
 
     const std::map<std::string, eng::ClipRecipe>& clips() const { return clips_; }
     const std::vector<std::string>& hitClips() const { return hitClips_; }

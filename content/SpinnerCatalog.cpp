@@ -6,6 +6,7 @@
 #include <map>
 
 #include "content/JsonFields.h"
+#include "content/ShippedContent.h"
 #include "platform/core/Log.h"
 
 using namespace content;
@@ -99,8 +100,9 @@ std::vector<SpinnerTemplate> ReadList(const json& root, const char* key, bool pl
     return out;
 }
 
-// Used only when content/spinners.json cannot be read: a plain doubling
-// ladder so the game still starts and can be played.
+// Held when content/spinners.json fails its checks: the game stops at start
+// then (ShippedContent), and code that runs without that check still gets
+// a plain doubling ladder instead of an empty list.
 SpinnerTemplate Generated(int i, bool player) {
     SpinnerTemplate t;
     t.level = i + 1;
@@ -145,7 +147,7 @@ const SpinnerCatalog& SpinnerCatalog::Shipped() {
         SpinnerCatalog c;
         std::string error;
         if (!Load(ContentFolder() / "spinners.json", c, error)) {
-            eng::Log::Error("Content: " + error + "; using generated spinner templates");
+            ShippedContent::ReportFailure(error);
             c = SpinnerCatalog();
             for (int i = 0; i < 50; ++i) {
                 c.players_.push_back(Generated(i, true));

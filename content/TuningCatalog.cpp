@@ -1,6 +1,7 @@
 #include "content/TuningCatalog.h"
 
 #include "content/JsonFields.h"
+#include "content/ShippedContent.h"
 #include "platform/core/Log.h"
 
 using namespace content;
@@ -51,7 +52,7 @@ const TuningCatalog& TuningCatalog::Shipped() {
         TuningCatalog c;
         std::string error;
         if (!Load(ContentFolder() / "tuning.json", c, error)) {
-            eng::Log::Error("Content: " + error + "; using the built-in tuning values");
+            ShippedContent::ReportFailure(error);
             c = TuningCatalog{};
         }
         return c;

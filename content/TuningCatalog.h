@@ -20,6 +20,7 @@ struct TuningCatalog {
     std::vector<float> skillDurationMultipliers{1.0f, 1.0f, 1.0f};
 
     static bool Load(const std::filesystem::path& file, TuningCatalog& out, std::string& error);
-    // On a load failure logs the error and keeps the built-in values above.
+    // On a load failure reports it (the game stops at start, see
+    // ShippedContent) and keeps the built-in values above.
     static const TuningCatalog& Shipped();
 };

@@ -9,6 +9,7 @@
 #include "arena/EnvironmentManager.h"
 #include "foundation/Extension.h"
 #include "foundation/GameRandom.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/Boss.h"
 #include "main_mode/GameManager.h"
@@ -27,7 +28,7 @@ void EnemyLineups::Awake() { DebugState::Register("enemies", [] { return Describ
 void EnemyLineups::OnDestroy() { DebugState::Unregister("enemies"); }
 
 void EnemyLineups::LoadLevelEnemies() {
-    if (IsBossLevel(GameSettings::LevelNoInfinity.Get())) {
+    if (IsBossLevel(CheckedSettings::LevelIndex())) {
         BossGenerate();
     } else if (EnemySpawnLogic* logic = EnemySpawnLogic::instance()) {
         logic->GenerateEnemySpinners();
@@ -38,7 +39,7 @@ void EnemyLineups::LoadLevelEnemies() {
 }
 
 void EnemyLineups::LoadEnemy() {
-    const int level = GameSettings::LevelNoInfinity.Get();
+    const int level = CheckedSettings::LevelIndex();
     if (IsBossLevel(level)) {
         BossGenerate();
     } else if (SpinnerSpawnLogic* logic = SpinnerSpawnLogic::instance()) {
@@ -52,7 +53,7 @@ void EnemyLineups::LoadEnemy() {
 void EnemyLineups::BossGenerate() {
     EnvironmentManager* env = EnvironmentManager::instance();
     if (!env) return;
-    const int stage = std::max(GetBossStageIndex(GameSettings::LevelNoInfinity.Get()), 0);
+    const int stage = std::max(GetBossStageIndex(CheckedSettings::LevelIndex()), 0);
     const int count = kBossesByStage[stage];
     std::vector<SpawnPoint*> shuffled = env->bossGridPositions;
     Extension::ShuffleList(shuffled);

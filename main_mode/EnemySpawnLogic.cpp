@@ -11,6 +11,7 @@
 #include "foundation/Extension.h"
 #include "foundation/GameRandom.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/StoreKeys.h"
 #include "main_mode/FightRoster.h"
@@ -42,7 +43,7 @@ float EnemySpawnLogic::GetPlayerSpinnerHpFromThePrefab(int i) { return SpinnerCa
 float EnemySpawnLogic::GetPlayerSpinnerATKFromThePrefab(int i) { return SpinnerCatalog::Shipped().Player(i).damage; }
 
 void EnemySpawnLogic::GenerateEnemySpinners() {
-    const int level = GameSettings::LevelNoInfinity.Get();
+    const int level = CheckedSettings::LevelIndex();
     SpinnerSpawnLogic* placement = SpinnerSpawnLogic::instance();
     if (!placement) {
         eng::Log::Error("EnemySpawnLogic: no SpinnerSpawnLogic; the level has no enemies");
@@ -54,9 +55,9 @@ void EnemySpawnLogic::GenerateEnemySpinners() {
     std::vector<int> board;
     for (const PlayerSpinner* p : FightRoster::Players()) board.push_back(p->level);
     const int purchases =
-        GetAbilityToSpawn(GameSettings::TotalCoinsFloat.Get(), GameSettings::SpawnCost.Get());
+        GetAbilityToSpawn(CheckedSettings::Coins(), CheckedSettings::SpawnCost());
     Log("Ready To Spawn Spinner Count: ", std::to_string(purchases));
-    const float pool = GetEnemyBaseHPPoll(board, purchases, GameSettings::SpawnBlade.Get());
+    const float pool = GetEnemyBaseHPPoll(board, purchases, CheckedSettings::SpawnLevel());
     const MultiplierInputs inputs = CurrentInputs();
     GetMultiplierValues(inputs);
     const float budget = Budget(pool, difficultyMultiplier, ComputeMultipliers(inputs));
@@ -108,8 +109,8 @@ std::vector<int> EnemySpawnLogic::PlayerBoardAfterMergingEverything(std::vector<
 
 EnemySpawnLogic::MultiplierInputs EnemySpawnLogic::CurrentInputs() const {
     MultiplierInputs in;
-    in.consecutiveLose = GameSettings::ConsecutiveLose.Get();
-    in.levelIndex = GameSettings::LevelNoInfinity.Get();
+    in.consecutiveLose = CheckedSettings::ConsecutiveLosses();
+    in.levelIndex = CheckedSettings::LevelIndex();
     const LevelProgressTracker* tracker = LevelProgressTracker::instance();
     in.winRate = tracker ? tracker->GetWinRate() : 1.0f;
     in.ownedSkills = OwnedSkillCount();
@@ -187,7 +188,7 @@ int EnemySpawnLogic::SpawnEnemySpinnersRandomly(float budget) {
     SpinnerSpawnLogic* placement = SpinnerSpawnLogic::instance();
     const EnvironmentManager* env = EnvironmentManager::instance();
     if (!placement) return 0;
-    const int minimum = GetMinimumEnemySpinnerLevel(GameSettings::SpawnBlade.Get());
+    const int minimum = GetMinimumEnemySpinnerLevel(CheckedSettings::SpawnLevel());
     int placed = 0;
     for (int attempt = 0; attempt < kSpawnAttempts; ++attempt) {
         currentSpawnBehaviour = GetSpawnBehaviour(GameRandom::Get().Range(0, 100));

@@ -6,6 +6,7 @@
 #include "foundation/Extension.h"
 #include "foundation/GameServices.h"
 #include "foundation/VibratePop.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/BalanceManager.h"
 #include "main_mode/PlayerSpinner.h"
@@ -50,12 +51,12 @@ int GameManager::FirstSpawnCost(int levelIndex) {
 }
 
 void GameManager::InitWallet() {
-    coinCount = GameSettings::TotalCoinsFloat.Get();
+    coinCount = CheckedSettings::Coins();
     currentLvlcoinCount = 0;
-    if (ScrapManager* scrap = ScrapManager::instance()) scrap->levelStartScrapCount = GameSettings::TotalScraps.Get();
+    if (ScrapManager* scrap = ScrapManager::instance()) scrap->levelStartScrapCount = CheckedSettings::Scraps();
     if (auto* events = SpinnerMergeEventManager::instance()) events->ResetRVEventFlags();
     if (GameSettings::SpawnCostFirst.Get() == 0) {
-        GameSettings::SpawnCost.Set(FirstSpawnCost(GameSettings::LevelNoInfinity.Get()));
+        GameSettings::SpawnCost.Set(FirstSpawnCost(CheckedSettings::LevelIndex()));
         GameSettings::SpawnCostFirst.Set(1);
     }
 }
@@ -70,13 +71,13 @@ void GameManager::VibrateIt() { VibratePop::Vibrate(); }
 void GameManager::RefreshWalletAndPrice() {
     if (UIManager* ui = UIManager::instance()) {
         ui->SetCoinText(coinCount);
-        ui->SetSpawnCostText(GameSettings::SpawnCost.Get());
+        ui->SetSpawnCostText(CheckedSettings::SpawnCost());
     }
 }
 
 void GameManager::SpawnChar() {
     SpinnerManager* sm = SpinnerManager::instance();
-    const int price = GameSettings::SpawnCost.Get();
+    const int price = CheckedSettings::SpawnCost();
     if (!firstLoad || !sm || coinCount < static_cast<float>(price)) return;
     const int slot = sm->CheckIfGridAvaliable();
     if (slot < 0) return;
@@ -88,9 +89,9 @@ void GameManager::SpawnChar() {
     RefreshWalletAndPrice();
     BalanceManager::SetCoin(coinCount);
     ChallengeProgress::Report(ChallengeType::Spend, price);
-    sm->SpawnPlayerSpinner(slot, GameSettings::SpawnBlade.Get());
+    sm->SpawnPlayerSpinner(slot, CheckedSettings::SpawnLevel());
     ReportSpawnOnboarding();
-    if (events) events->SpinnerSpawnedWithCoins(GameSettings::SpawnCost.Get());
+    if (events) events->SpinnerSpawnedWithCoins(CheckedSettings::SpawnCost());
     if (UIManager* ui = UIManager::instance()) ui->SetRVButton();
 }
 
@@ -102,7 +103,7 @@ void GameManager::ReportSpawnOnboarding() {
         if (players.size() % 2 == 0) events->FTUE_SecondSpawn();
         else events->FTUE_FirstSpawn();
     }
-    if (GameSettings::LevelNoInfinity.Get() == 1) events->FTUE_SpawnSpinnerLevel2();
+    if (CheckedSettings::LevelIndex() == 1) events->FTUE_SpawnSpinnerLevel2();
 }
 
 void GameManager::SpawnCharRV() {
@@ -123,7 +124,7 @@ void GameManager::SpawnCharRV() {
         const int slot = sm ? sm->CheckIfGridAvaliable() : -1;
         if (!gm || slot < 0) return;
         gm->VibrateIt();
-        sm->SpawnPlayerSpinner(slot, GameSettings::SpawnBlade.Get());
+        sm->SpawnPlayerSpinner(slot, CheckedSettings::SpawnLevel());
         if (auto* reporter = SpinnerMergeEventManager::instance()) {
             reporter->SpinnerSpawnedWithRV();
             reporter->SpawnSpinnerRVSucceed();

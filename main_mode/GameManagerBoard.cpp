@@ -7,6 +7,7 @@
 #include "foundation/CameraManager.h"
 #include "arena/EnvironmentManager.h"
 #include "foundation/SoundManager.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/GameManager.h"
 #include "arena/Layers.h"
@@ -181,7 +182,7 @@ void GameManager::TryToMergeSpinners() {
     }
     ChallengeProgress::Report(ChallengeType::Merge, 1);
     const int category = target->level - 1;  // "Top1" is 0
-    if (category < GameSettings::Spinner.Get()) {
+    if (category < CheckedSettings::HighestSpinner()) {
         if (SoundManager* s = Sound()) s->MergeSound();
     } else {
         ReachNewLevel(category);
@@ -190,7 +191,7 @@ void GameManager::TryToMergeSpinners() {
 }
 
 void GameManager::ReachNewLevel(int category) {
-    if (GameSettings::Spinner.Get() == 0) GameSettings::CollectionNewSpinner.Set(1);
+    if (CheckedSettings::HighestSpinner() == 0) GameSettings::CollectionNewSpinner.Set(1);
     GameSettings::Spinner.Set(category + 1);
     // The collection badge and the new-spinner panel come with the level flow.
     onNewSpinnerLevel.Raise(category + 1);

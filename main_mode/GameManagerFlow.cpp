@@ -7,6 +7,7 @@
 #include "foundation/CameraManager.h"
 #include "arena/EnvironmentManager.h"
 #include "foundation/SoundManager.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "main_mode/BalanceManager.h"
@@ -32,7 +33,7 @@
 namespace {
 
 SpinnerMergeEventManager* Events() { return SpinnerMergeEventManager::instance(); }
-int LevelIndex() { return GameSettings::LevelNoInfinity.Get(); }
+int LevelIndex() { return CheckedSettings::LevelIndex(); }
 
 void SetKinematic(eng::Object& o, bool kinematic) {
     if (auto* body = o.GetComponent<eng::Rigidbody>()) body->SetKinematic(kinematic);
@@ -52,7 +53,7 @@ void GameManager::StartLevel() {
     VandrelSDK::Tracking::TrackLevelStart(LevelIndex() + 1);
     if (auto* events = Events()) {
         events->LevelStartWalletSize(coinCount);
-        events->SessionStartDiamondWalletSize(GameSettings::GauntletTotalGems.Get());
+        events->SessionStartDiamondWalletSize(CheckedSettings::Gems());
     }
     LoadPlayerSpinners();
     if (GameSettings::ScrapUpgradeShouldLoad.Get() == 1) {
@@ -115,7 +116,7 @@ void GameManager::StartFight() {
     // One fight per scene, and only against an enemy side.
     if (enemies.empty() || fightStartedBool || fightEndedBool) return;
     auto* events = Events();
-    if (events) events->LevelStartDiamondWalletSize(GameSettings::GauntletTotalGems.Get());
+    if (events) events->LevelStartDiamondWalletSize(CheckedSettings::Gems());
     if (CameraManager* cameras = CameraManager::instance()) cameras->EnableSkillGameCamera();
     fightStartedBool = true;
     fightStarted.Raise();
@@ -216,7 +217,7 @@ void GameManager::LOSE() {
         const BossManager* bosses = BossManager::instance();
         logic->lastWinRateBeforeLoss = bosses ? bosses->winRate : 1.0f;
     }
-    GameSettings::ConsecutiveLose.Set(GameSettings::ConsecutiveLose.Get() + 1);
+    GameSettings::ConsecutiveLose.Set(CheckedSettings::ConsecutiveLosses() + 1);
     for (CharacterBase* e : enemies)
         if (auto* spinner = dynamic_cast<SpinnerBase*>(e)) spinner->Celebrate();  // bosses do not
     ChallengeProgress::Report(ChallengeType::Streak, 0);  // a loss ends the streak
@@ -228,12 +229,14 @@ void GameManager::LOSE() {
 
 void GameManager::AddMoneyInEnd() {
     CheckFirstFail();
-    const float atFightStart = GameSettings::TempCoinsFloat.Get();
+    const float atFightStart = CheckedSettings::CoinsAtFightStart();
     const float wallet = currentLvlcoinCount + atFightStart;
     // Every hit already advanced the earn missions by its coins; the payout
     // adds what the completion bonus and the multiplier put on top.
-    const float fromHits = GameSettings::TotalCoinsFloat.Get() - atFightStart;
-    const auto extra = static_cast<int>(std::floor(currentLvlcoinCount - fromHits));
+    const float fromHits = CheckedSettings::Coins() - atFightStart;
+    // Kept within an int (the mission counts take ints) for any wallet.
+    const double extraCoins = std::floor(double{currentLvlcoinCount} - fromHits);
+    const auto extra = static_cast<int>(std::clamp(extraCoins, 0.0, 2147483647.0));
     if (extra > 0) ChallengeProgress::Report(ChallengeType::Earn, extra);
     coinCount = wallet;
     BalanceManager::SetCoin(wallet);
@@ -244,7 +247,7 @@ void GameManager::NextLevel() {
     UIManager* ui = UIManager::instance();
     const bool winShowing = ui && ui->winPanel && ui->winPanel->panel && ui->winPanel->panel->activeInHierarchy();
     const int lastTemplate = static_cast<int>(playersPrefebs.size()) - 1;
-    if (winShowing && GameSettings::SpawnBlade.Get() < lastTemplate) GameSettings::ScrapUpgradeShouldLoad.Set(1);
+    if (winShowing && CheckedSettings::SpawnLevel() < lastTemplate) GameSettings::ScrapUpgradeShouldLoad.Set(1);
     LeaveLevel();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/AmountCounter.h"
 #include "main_mode/BalanceManager.h"
@@ -39,7 +40,7 @@ void LevelEndScript::EnablePanel() {
     if (hooks.showInterstitial) hooks.showInterstitial();
     SetBossAnnouncement();
 
-    temp = GameSettings::TotalCoinsFloat.Get() - GameSettings::TempCoinsFloat.Get();
+    temp = CheckedSettings::Coins() - CheckedSettings::CoinsAtFightStart();
     if (cashMultiplier) cashMultiplier->SetScore(temp);
     if (RewardPiece* coins = Piece(endRewards, &LevelEndRewards::coins); coins && coins->counter)
         coins->counter->text = AmountCounter::Coins(CurrentLvlCoinCount());
@@ -180,7 +181,7 @@ void LevelEndScript::CountUpFinished() {
     if (cashMultiplier) cashMultiplier->SetButtonsInteractable(true);
 }
 
-int LevelEndScript::LevelIndex() const { return GameSettings::LevelNoInfinity.Get(); }
+int LevelEndScript::LevelIndex() const { return CheckedSettings::LevelIndex(); }
 
 int LevelEndScript::SpinnerScrap() const { return hooks.levelSpinnerScrap ? hooks.levelSpinnerScrap() : 0; }
 

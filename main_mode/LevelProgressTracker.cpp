@@ -1,6 +1,7 @@
 #include "main_mode/LevelProgressTracker.h"
 
 #include "foundation/SettingsStore.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/StoreKeys.h"
 
@@ -13,7 +14,7 @@ int SlotOf(int position) {
 }  // namespace
 
 void LevelProgressTracker::AttemptMade() {
-    const int position = (GameSettings::CurrentProgressLevel.Get() % numLevelsToTrack + numLevelsToTrack) %
+    const int position = (CheckedSettings::ProgressPosition() % numLevelsToTrack + numLevelsToTrack) %
                              numLevelsToTrack + 1;
     GameSettings::CurrentProgressLevel.Set(position);
     attempts[position - 1] = 1;
@@ -21,13 +22,13 @@ void LevelProgressTracker::AttemptMade() {
 }
 
 void LevelProgressTracker::CompleteLevel() {
-    const int slot = SlotOf(GameSettings::CurrentProgressLevel.Get());
+    const int slot = SlotOf(CheckedSettings::ProgressPosition());
     if (slot >= 0) wins[slot] = 1;
     SaveProgress();
 }
 
 float LevelProgressTracker::GetWinRate() const {
-    return WinRate(attempts, wins, GameSettings::CurrentProgressLevel.Get());
+    return WinRate(attempts, wins, CheckedSettings::ProgressPosition());
 }
 
 float LevelProgressTracker::WinRate(const Ring& attempts, const Ring& wins, int position) {

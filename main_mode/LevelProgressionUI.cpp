@@ -1,5 +1,6 @@
 #include "main_mode/LevelProgressionUI.h"
 
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/EnemyLineups.h"
 #include "main_mode/SpinnerSpawnLogic.h"
@@ -48,7 +49,7 @@ std::array<float, LevelProgressionUI::kNodes> LevelProgressionUI::NodeCentres(co
 }
 
 void LevelProgressionUI::SetProgressionUI() {
-    const int level = GameSettings::LevelNoInfinity.Get();
+    const int level = CheckedSettings::LevelIndex();
     const int step = ((level % kNodes) + kNodes) % kNodes;
     const int first = level - step;
     for (int n = 0; n < kNodes; ++n) {

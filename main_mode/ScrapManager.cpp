@@ -1,7 +1,10 @@
 #include "main_mode/ScrapManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/Boss.h"
 #include "main_mode/EnemySpinner.h"
@@ -31,11 +34,13 @@ void ScrapManager::EmitPartical(const CharacterBase& fighter) {
 }
 
 int ScrapManager::GetTotalLevelScrapReward(int levelIndex) {
-    return levelIndex * Tuning().scrapRewardLevelBonusMultiplier;
+    // Saturates rather than overflows for a very high level and multiplier.
+    const int64_t reward = int64_t{levelIndex} * Tuning().scrapRewardLevelBonusMultiplier;
+    return static_cast<int>(std::clamp<int64_t>(reward, INT32_MIN, INT32_MAX));
 }
 
 int ScrapManager::GetTotalScrapReward() const {
-    return GetTotalLevelScrapReward(GameSettings::LevelNoInfinity.Get()) + levelTotalSpinnerScrapCount;
+    return GetTotalLevelScrapReward(CheckedSettings::LevelIndex()) + levelTotalSpinnerScrapCount;
 }
 
 void ScrapManager::ScrapEvents(bool win) {
@@ -43,5 +48,5 @@ void ScrapManager::ScrapEvents(bool win) {
     auto* reporter = SpinnerMergeEventManager::instance();
     if (!reporter) return;
     reporter->ScrapEarnFromSpinners(levelTotalSpinnerScrapCount, win ? "win" : "loss");
-    if (win) reporter->ScrapEarnFromLevelBase(GetTotalLevelScrapReward(GameSettings::LevelNoInfinity.Get() + 1));
+    if (win) reporter->ScrapEarnFromLevelBase(GetTotalLevelScrapReward(CheckedSettings::LevelIndex() + 1));
 }

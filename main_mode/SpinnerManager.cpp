@@ -9,6 +9,7 @@
 #include "arena/EnvironmentManager.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/SoundManager.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/GameManager.h"
 #include "arena/ParticalManager.h"
@@ -94,12 +95,13 @@ void SpinnerManager::LoadPlayerSpinners() {
     if (!gm) return;
     const auto& slots = PlayerSlots();
     eng::KeyValueStore& store = SettingsStore::Get();
-    const int spawnLevel = GameSettings::SpawnBlade.Get();
+    const int spawnLevel = CheckedSettings::SpawnLevel();
+    const int slotCount = static_cast<int>(slots.size());
     std::string corrupted;
     for (int level = 1; level <= static_cast<int>(gm->playersPrefebs.size()); ++level) {
         if (level - 1 < spawnLevel) continue;  // below what is bought now: dropped
         const std::string& category = gm->playersPrefebs[static_cast<size_t>(level - 1)].spawnChar.currentLevel;
-        const int count = store.GetInt(category + "_Spinner", 0);
+        const int count = CheckedSettings::BoardCount(category + "_Spinner", slotCount);
         for (int n = 1; n <= count; ++n) {
             const std::string key = category + "_" + std::to_string(n);
             const std::string entry = store.GetString(key, "");
@@ -126,11 +128,11 @@ int SpinnerManager::GetSavedSpinners() const {
     GameManager* gm = GameManager::instance();
     if (!gm) return 0;
     eng::KeyValueStore& store = SettingsStore::Get();
-    const int spawnLevel = GameSettings::SpawnBlade.Get();
+    const int spawnLevel = CheckedSettings::SpawnLevel();
     int saved = 0;
     for (int level = spawnLevel + 1; level <= static_cast<int>(gm->playersPrefebs.size()); ++level) {
         const std::string& category = gm->playersPrefebs[static_cast<size_t>(level - 1)].spawnChar.currentLevel;
-        const int count = store.GetInt(category + "_Spinner", 0);
+        const int count = CheckedSettings::BoardCount(category + "_Spinner", static_cast<int>(PlayerSlots().size()));
         for (int n = 1; n <= count; ++n)
             if (!store.GetString(category + "_" + std::to_string(n), "").empty()) ++saved;
     }
@@ -167,8 +169,8 @@ int SpinnerManager::GetHighestSpinnerOnBoard() const {
 void SpinnerManager::UpgradeSpawnSpinner() {
     GameManager* gm = GameManager::instance();
     const int last = gm ? static_cast<int>(gm->playersPrefebs.size()) - 1 : 0;
-    GameSettings::SpawnBlade.Set(std::min(GameSettings::SpawnBlade.Get() + 1, std::max(last, 0)));
-    if (UIManager* ui = UIManager::instance()) ui->ShowSpawnBladePicture(GameSettings::SpawnBlade.Get());
+    GameSettings::SpawnBlade.Set(std::min(CheckedSettings::SpawnLevel() + 1, std::max(last, 0)));
+    if (UIManager* ui = UIManager::instance()) ui->ShowSpawnBladePicture(CheckedSettings::SpawnLevel());
 }
 
 void SpinnerManager::BossGenerate() {

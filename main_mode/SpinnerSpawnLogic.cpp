@@ -10,6 +10,7 @@
 #include "arena/EnvironmentManager.h"
 #include "foundation/GameRandom.h"
 #include "foundation/VibratePop.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/BossManager.h"
 #include "main_mode/FightRoster.h"
@@ -23,7 +24,7 @@
 
 void SpinnerSpawnLogic::Awake() {
     LoadLevelLists();
-    RefreshData(GameSettings::Spinner.Get());
+    RefreshData(CheckedSettings::HighestSpinner());
 }
 
 void SpinnerSpawnLogic::LoadLevelLists() {
@@ -41,7 +42,7 @@ DiffucultyLevel SpinnerSpawnLogic::GetDifficultyLevel(int levelIndex, bool makeT
     const std::vector<int>& list = index >= 100 ? levelProgressionLoop : levelProgression;
     const size_t at = index >= 100 ? static_cast<size_t>(index % 6) : static_cast<size_t>(index);
     const int listed = at < list.size() ? std::clamp(list[at], 0, 4) : static_cast<int>(DiffucultyLevel::easy);
-    return EaseDifficulty(static_cast<DiffucultyLevel>(listed), GameSettings::ConsecutiveLose.Get(),
+    return EaseDifficulty(static_cast<DiffucultyLevel>(listed), CheckedSettings::ConsecutiveLosses(),
                           makeTheLevelEasierAfterLosing);
 }
 
@@ -118,12 +119,12 @@ void SpinnerSpawnLogic::GenerateEnemy(int levelIndex) {
     // The stored highest level reached only ever grows: writing a lower
     // reference level would undo a reached level (merge panels and
     // unlocks read it).
-    if (S > GameSettings::Spinner.Get()) GameSettings::Spinner.Set(S);
+    if (S > CheckedSettings::HighestSpinner()) GameSettings::Spinner.Set(S);
     RefreshData(S);
     spawnSpinnerDatas.clear();
     diffucultyLevel = GetDifficultyLevel(levelIndex, true);
     const BossManager* bosses = BossManager::instance();
-    const EdgeCases edge = CheckForGuaranteedCases(GameSettings::LevelNoInfinity.Get(), bosses ? bosses->winRate : 1.0f);
+    const EdgeCases edge = CheckForGuaranteedCases(CheckedSettings::LevelIndex(), bosses ? bosses->winRate : 1.0f);
     const SpinnerLevelIntervalSetups& setup = baseSetup.GetDifficultySetup(diffucultyLevel)
                                                   .GetDifficultySetup(edge)
                                                   .GetSpawnSetup(GetPlayerBoardPosition(static_cast<int>(players.size())));
@@ -148,7 +149,7 @@ void SpinnerSpawnLogic::CheckHealthandDamageValues() {
         case DiffucultyLevel::easy: healthMultiplier = 0.0f, damageMultiplier = 0.8f; break;
         default: scale = false;
     }
-    const int losses = GameSettings::ConsecutiveLose.Get();
+    const int losses = CheckedSettings::ConsecutiveLosses();
     const float reduction = LossReduction(losses);
     for (CharacterBase* enemy : FightRoster::Enemies()) {
         if (scale) {

@@ -7,6 +7,7 @@
 #include "foundation/GameRandom.h"
 #include "foundation/SettingPanel.h"
 #include "foundation/SoundToggle.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/AmountCounter.h"
 #include "main_mode/CashMultiplier.h"
@@ -35,11 +36,11 @@ constexpr float kNoInternetSeconds = 1.6f;
 
 void UIManager::InitializeUI() {
     SetGemText();
-    SetCoinText(GameSettings::TotalCoinsFloat.Get());
-    SetSpawnCostText(GameSettings::SpawnCost.Get());
-    ShowSpawnBladePicture(GameSettings::SpawnBlade.Get());
+    SetCoinText(CheckedSettings::Coins());
+    SetSpawnCostText(CheckedSettings::SpawnCost());
+    ShowSpawnBladePicture(CheckedSettings::SpawnLevel());
     BackGroundChange();
-    const int level = GameSettings::LevelNoInfinity.Get();
+    const int level = CheckedSettings::LevelIndex();
     if (levelText) levelText->text = "LEVEL " + std::to_string(level + 1);
     if (currentLevelText) currentLevelText->text = std::to_string(level + 1);
     if (nextLevelText) nextLevelText->text = std::to_string(level + 2);
@@ -64,7 +65,7 @@ int UIManager::LevelCompletionBonus(int levelIndex) {
 }
 
 void UIManager::CheckForDailyRewards() {
-    const int level = GameSettings::LevelNoInfinity.Get();
+    const int level = CheckedSettings::LevelIndex();
     const AppStart* start = AppStart::instance();
     const bool offer = (level == 2 && GameSettings::DailyRewardShown.Get() == 0) ||
                        (start && start->firstSession && level > 1);
@@ -77,8 +78,8 @@ void UIManager::CheckForDailyRewards() {
 }
 
 void UIManager::CheckForAnnouncements() {
-    if (GameSettings::ConsecutiveLose.Get() != 0) return;  // a retry is not announced
-    const int level = GameSettings::LevelNoInfinity.Get();
+    if (CheckedSettings::ConsecutiveLosses() != 0) return;  // a retry is not announced
+    const int level = CheckedSettings::LevelIndex();
     if (EnemyLineups::IsBossLevel(level)) {
         if (bossLevelStartPanel) bossLevelStartPanel->EnablePanel();
     } else if (IsHardLevel(level)) {
@@ -88,7 +89,7 @@ void UIManager::CheckForAnnouncements() {
 
 void UIManager::SetWinPanel() {
     if (!winPanel) return;
-    const int bonus = LevelCompletionBonus(GameSettings::LevelNoInfinity.Get());
+    const int bonus = LevelCompletionBonus(CheckedSettings::LevelIndex());
     winPanel->endOfLevelScoreMultiplier = bonus;
     if (winPanel->cashMultiplier) winPanel->cashMultiplier->endOfLevelScoreMultiplier = bonus;
     if (bonus > 1) winPanel->SetLevelCompletionBonus(bonus);
@@ -98,7 +99,7 @@ void UIManager::BackGroundChange() {
     GameManager* gm = GameManager::instance();
     if (!gm || gm->backgrounds.empty()) return;
     const int count = static_cast<int>(gm->backgrounds.size());
-    int chosen = (GameSettings::LevelNoInfinity.Get() + 1) / 10;
+    int chosen = (CheckedSettings::LevelIndex() + 1) / 10;
     if (chosen >= count) chosen = GameRandom::Get().Range(0, count);
     for (int i = 0; i < count; ++i)
         if (eng::Object* b = gm->backgrounds[static_cast<size_t>(i)]) b->SetActive(i == chosen);
@@ -119,7 +120,7 @@ void UIManager::UpdateScrapTextInGame(int startScrapCount) {
 }
 
 void UIManager::SetGemText() {
-    if (gemText) gemText->text = Extension::FormatFloatWithPrefix(GameSettings::GauntletTotalGems.Get(), false, true);
+    if (gemText) gemText->text = Extension::FormatFloatWithPrefix(CheckedSettings::Gems(), false, true);
 }
 
 void UIManager::SetCoinText(float wallet) {
@@ -154,15 +155,15 @@ void UIManager::MissionCloseButtonClicked() {
 
 void UIManager::BladesPannelCloseButtonPressed() {
     if (unlockBladeScript) unlockBladeScript->DisablePanel();
-    if (GameSettings::LevelNoInfinity.Get() == 0)
+    if (CheckedSettings::LevelIndex() == 0)
         if (auto* events = SpinnerMergeEventManager::instance()) events->FTUE_SpinnerUnlockDismiss();
 }
 
 void UIManager::SetRVButton() {
     if (!Spawn || !SpawnRV) return;
     GameManager* gm = GameManager::instance();
-    const float wallet = gm ? gm->coinCount : GameSettings::TotalCoinsFloat.Get();
-    const bool affordable = wallet >= static_cast<float>(GameSettings::SpawnCost.Get());
+    const float wallet = gm ? gm->coinCount : CheckedSettings::Coins();
+    const bool affordable = wallet >= static_cast<float>(CheckedSettings::SpawnCost());
     Spawn->object().SetActive(affordable);
     SpawnRV->object().SetActive(!affordable);
     engine().tweens.Kill(kRVFillId);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/Extension.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/EnemySpawnLogic.h"
 #include "platform/core/Object.h"
@@ -25,7 +26,7 @@ void UnlockBladeScript::EnablePanel() {
     if (panelBody)
         if (auto* rect = panelBody->GetComponent<eng::RectTransform>()) eng::ScaleIn(*rect);
 
-    const int level = GameSettings::Spinner.Get();  // template index of the new level
+    const int level = CheckedSettings::HighestSpinner();  // template index of the new level
     const auto picture = [this](int i) -> Picture {
         if (bladeImages.empty()) return {};
         return bladeImages[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(bladeImages.size()) - 1))];

@@ -7,6 +7,7 @@
 #include "scenes/ui/UiFactory.h"
 #include "services/AppStart.h"
 #include "foundation/BackCompatibilityManager.h"
+#include "arena/EnvironmentManager.h"
 #include "foundation/PlayerActivityManager.h"
 #include "foundation/SoundManager.h"
 #include "main_mode/SaveManager.h"
@@ -62,7 +63,11 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<PlayerActivityManager>(scene, "PlayerActivityManager");
     Survivor<SoundManager>(scene, "SoundManager").object().AddComponent<AdSoundPause>();
     Survivor<SaveManager>(scene, "SaveManager");
-    eng::Engine::Current().DontDestroyOnLoad(EnvironmentBuilder::Build(scene));
+    // The arena exists once: a boot scene loaded again (a debug load) keeps
+    // the surviving one, whose slots the board and the enemy side use; a
+    // second arena's slot colliders would catch drags and hold spinners of
+    // destroyed scenes.
+    if (!EnvironmentManager::instance()) eng::Engine::Current().DontDestroyOnLoad(EnvironmentBuilder::Build(scene));
     EnemySideBuilder::AddSurvivors(scene);
     Survivor<AppOpenAdManager>(scene, "AppOpenAdManager");
     Survivor<DailyRewardsManager>(scene, "DailyRewardsManager");

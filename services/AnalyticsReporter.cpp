@@ -1,6 +1,7 @@
 #include "services/AnalyticsReporter.h"
 
 #include "foundation/SettingsStore.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/StoreKeys.h"
 #include "platform/core/Log.h"
@@ -38,7 +39,7 @@ bool AnalyticsReporter::ReportMainOnboardingStep(int n, const std::string& eleme
                                                  const std::optional<std::string>& dimension1) {
     const std::string flag = StoreKeys::FTUEStep(n);
     if (FlagSet(flag)) return false;
-    const int count = n == 1 ? 1 : GameSettings::FTUEEventTriggeredCount.Get() + 1;
+    const int count = n == 1 ? 1 : CheckedSettings::OnboardingStepCount() + 1;
     GameSettings::FTUEEventTriggeredCount.Set(count);
     AnalyticsEvent event = AnalyticsEvent::Make(kOnboardingName, kOnboardingCategory, element, std::to_string(count));
     if (dimension1) event.Dimension(1, *dimension1);
@@ -46,7 +47,7 @@ bool AnalyticsReporter::ReportMainOnboardingStep(int n, const std::string& eleme
 }
 
 bool AnalyticsReporter::ReportFirstAd(const std::string& adType) {
-    const std::string count = std::to_string(GameSettings::FTUEEventTriggeredCount.Get());
+    const std::string count = std::to_string(CheckedSettings::OnboardingStepCount());
     return ReportOnce(std::string(GameSettings::FTUEFirstAd.Key()),
                       AnalyticsEvent::Make(kOnboardingName, kOnboardingCategory, "first_ad", count).Dimension(1, adType));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/GameServices.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "platform/device/Device.h"
@@ -12,10 +13,10 @@ namespace {
 constexpr const char* kBattleActive = "battle_active";
 }
 
-std::string AnalyticsTexts::MainLevel() { return "level_" + std::to_string(GameSettings::LevelNoInfinity.Get() + 1); }
+std::string AnalyticsTexts::MainLevel() { return "level_" + std::to_string(CheckedSettings::LevelIndex() + 1); }
 
 std::string AnalyticsTexts::MainLevelMinusOne() {
-    return "level_" + std::to_string(GameSettings::LevelNoInfinity.Get());
+    return "level_" + std::to_string(CheckedSettings::LevelIndex());
 }
 
 std::string AnalyticsTexts::Spinner(int n) { return "spinner_" + std::to_string(n); }
@@ -24,7 +25,7 @@ std::string AnalyticsTexts::Wave() { return "wave_" + std::to_string(GameSetting
 
 std::string AnalyticsTexts::Chapter() {
     const int difficulty = std::clamp(ReportContext::ChapterDifficulty(), 0, 2);
-    return "chapter_" + std::to_string(GameSettingsGauntlet::CurrentRunIndex.Get() + 1) + "_" +
+    return "chapter_" + std::to_string(CheckedSettings::RunIndex() + 1) + "_" +
            std::to_string(difficulty + 1);
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/SoundToggle.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "services/AnalyticsReporter.h"
 #include "services/AnalyticsTexts.h"
@@ -215,7 +216,7 @@ void SpinnerMergeEventManager::LevelStartDiamondWalletSize(int gems) {
 
 namespace {
 // Element of the purchase events: the level a purchase buys.
-std::string SpawnLevelSpinner() { return Texts::Spinner(GameSettings::SpawnBlade.Get() + 1); }
+std::string SpawnLevelSpinner() { return Texts::Spinner(CheckedSettings::SpawnLevel() + 1); }
 
 AnalyticsEvent SpawnSpinner(const std::string& action) {
     return AnalyticsEvent::Make("game_action", "spawn_spinner", SpawnLevelSpinner(), action)
@@ -234,7 +235,7 @@ void SpinnerMergeEventManager::SpinnersMerged(const std::string& spinnerLevel) {
 }
 void SpinnerMergeEventManager::SpinnerUnlocked() {
     Reporter::Report(
-        AnalyticsEvent::Make("game_action", "spinner_unlock", Texts::Spinner(GameSettings::Spinner.Get() + 1), "unlock")
+        AnalyticsEvent::Make("game_action", "spinner_unlock", Texts::Spinner(CheckedSettings::HighestSpinner() + 1), "unlock")
             .Dimension(1, Texts::MainLevel()));
 }
 void SpinnerMergeEventManager::SpawnSpinnerCoinSpent(int coinsSpent) {
@@ -263,11 +264,11 @@ void SpinnerMergeEventManager::CoinMultiplierRVClicked(int multiplier, const std
     Reporter::Report(CoinMultiplier("click", endStatus).Dimension(2, MultiplierText(multiplier)).Value(multiplier));
 }
 void SpinnerMergeEventManager::CoinMultiplierRVEarned(int multiplier, const std::string& endStatus) {
-    if (GameSettings::LevelNoInfinity.Get() == 1) FTUE_Level1Complete("coin_multiplier");
+    if (CheckedSettings::LevelIndex() == 1) FTUE_Level1Complete("coin_multiplier");
     Reporter::Report(CoinMultiplier("multiply", endStatus).Dimension(2, MultiplierText(multiplier)).Value(multiplier));
 }
 void SpinnerMergeEventManager::NoThanksClicked(const std::string& endStatus) {
-    if (GameSettings::LevelNoInfinity.Get() == 1) FTUE_Level1Complete("no_thanks");
+    if (CheckedSettings::LevelIndex() == 1) FTUE_Level1Complete("no_thanks");
     Reporter::Report(CoinMultiplier("no_thanks", endStatus));
 }
 void SpinnerMergeEventManager::LevelEndCoinEarned(float coinsEarned, const std::string& winLossText) {
@@ -287,7 +288,7 @@ void SpinnerMergeEventManager::LevelDiamondInFlow(int earnedGems) {
 
 namespace {
 // The spinner the scrap upgrade builds next: the spawn level's next one.
-std::string ScrapSpinner() { return Texts::Spinner(GameSettings::SpawnBlade.Get() + 2); }
+std::string ScrapSpinner() { return Texts::Spinner(CheckedSettings::SpawnLevel() + 2); }
 }  // namespace
 
 void SpinnerMergeEventManager::ScrapEarnFromSpinners(int scrapAmount, const std::string& levelEndStatus) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/SettingsStore.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/StoreKeys.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,7 @@ void Migrations::MainModeTransformIntCoinValuesToFloat() {
 }
 
 void Migrations::MainModeCheckIfGameIsUpdated(const std::string& appVersion) {
-    if (GameSettings::LevelNoInfinity.Get() <= 0) {
+    if (CheckedSettings::LevelIndex() <= 0) {
         GameSettings::BaseAppVersion.Set(appVersion);
     } else if (!GameSettings::BaseAppVersion.Has()) {
         GameSettings::BaseAppVersion.Set("1.0");
@@ -36,7 +37,7 @@ void Migrations::MainModeCheckIfGameIsUpdated(const std::string& appVersion) {
 
 void Migrations::CheckSkillExperimentStartLevel() {
     if (!GameSettings::SkillExperimentStartLevel.Has())
-        GameSettings::SkillExperimentStartLevel.Set(GameSettings::LevelNoInfinity.Get());
+        GameSettings::SkillExperimentStartLevel.Set(CheckedSettings::LevelIndex());
 }
 
 void Migrations::SurvivorModeCheckIfGameIsUpdated(const std::filesystem::path& runFilePath,

@@ -1,44 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 // These run the real binary as a player's script would.
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-};
+using Result = GameProcess;
 
-std::string Binary() {
-    const char* bin = std::getenv("SPINNERS_BIN");
-    return bin ? bin : SPINNERS_BIN_PATH;
-}
-
-Result RunGame(const std::string& args, const std::string& script) {
-    TempDir tmp("script");
-    const auto scriptFile = tmp / "in.txt";
-    std::ofstream(scriptFile) << script;
-    const std::string cmd = Binary() + " " + args + " < " + scriptFile.string() + " 2>/dev/null";
-    Result r;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+Result RunGame(const std::string& args, const std::string& script) { return GameProcess::Run(args, script); }
 
 nlohmann::json LastState(const std::string& out) {
     const size_t start = out.rfind("{\"board\"");
