@@ -36,7 +36,7 @@ json StateReport::Build(GameApp& app) {
     json state;
     state["scene"] = engine.activeSceneIndex();
     state["frame"] = engine.time.frameCount;
-    state["timeScale"] = engine.time.timeScale;
+    state["timeScale"] = engine.time.effectiveScale();
     state["settings"] = Settings(app);
     state["board"] = DebugState::Produce("board");
     state["enemies"] = DebugState::Produce("enemies");

@@ -96,6 +96,7 @@ void Engine::UnloadActive() {
     std::erase_if(pendingDestroy_, [&](Object* o) { return o->scene() == active_.get(); });
     std::erase_if(pendingAwake_, [&](Component* c) { return c->object().scene() == active_.get(); });
     active_.reset();
+    time.DropSceneHolds();
 }
 
 void Engine::DontDestroyOnLoad(Object& object) {

@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 
-// Frame clock. Scaled time follows timeScale (0 while an advert covers the
-// game); unscaled time always follows the frame. Seconds throughout.
+// Frame clock. Scaled time follows the time scale; unscaled time always
+// follows the frame. Seconds throughout.
 struct Time {
     float deltaTime = 0;          // scaled seconds of this frame
     float unscaledDeltaTime = 0;  // real (or simulated) seconds of this frame
+    // The scale set by whoever slows or speeds the game (slow motion). Pauses
+    // do not write it: they take a hold, so two pauses can't undo each other.
     float timeScale = 1;
     double time = 0;              // scaled seconds since start
     double unscaledTime = 0;
@@ -17,10 +20,31 @@ struct Time {
 
     void Advance(float unscaledDt) {
         unscaledDeltaTime = unscaledDt;
-        deltaTime = unscaledDt * timeScale;
+        deltaTime = unscaledDt * effectiveScale();
         time += deltaTime;
         unscaledTime += unscaledDt;
     }
+
+    // Counted pause: scaled time stands still while any owner holds it. An
+    // owner holds at most once (a second Hold is a no-op) and releases only
+    // its own hold. A hold that ends with its scene is dropped when the
+    // active scene unloads, so a scene torn down mid-pause can't freeze the
+    // next one.
+    void Hold(const void* owner, bool endsWithScene = true);
+    void Release(const void* owner);
+    bool Held(const void* owner) const;
+    bool paused() const { return !holds_.empty(); }
+    // What scaled time advances by: 0 while held, else timeScale.
+    float effectiveScale() const { return holds_.empty() ? timeScale : 0.0f; }
+    // Called by the engine when the active scene unloads.
+    void DropSceneHolds();
+
+private:
+    struct PauseHold {
+        const void* owner;
+        bool endsWithScene;
+    };
+    std::vector<PauseHold> holds_;
 };
 
 }  // namespace eng

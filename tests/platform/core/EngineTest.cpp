@@ -182,6 +182,29 @@ TEST_F(EngineTest, FixedStepFollowsScaledTime) {
     EXPECT_EQ(s->steps, 50);
 }
 
+TEST_F(EngineTest, CountedPauseHoldsTimeUntilEveryOwnerReleasesOrItsSceneUnloads) {
+    engine.RegisterScene(0, "A", [](Scene&) {});
+    engine.RegisterScene(1, "B", [](Scene&) {});
+    engine.LoadSceneNow(0);
+    const int advert = 0, lesson = 0;  // two owners, told apart by address
+    engine.time.timeScale = 0.5f;      // a slow motion under the pauses
+    engine.time.Hold(&advert, false);
+    engine.time.Hold(&lesson);
+    engine.time.Hold(&lesson);         // holding twice is still one hold
+    engine.Frame(0.1f);
+    EXPECT_EQ(engine.time.deltaTime, 0.0f);
+    engine.time.Release(&lesson);
+    engine.Frame(0.1f);
+    EXPECT_EQ(engine.time.deltaTime, 0.0f) << "the advert's hold remains";
+    engine.time.Hold(&lesson);
+    engine.time.Release(&advert);
+    engine.LoadScene(1);
+    engine.Frame(0.1f);  // the load at this frame's end drops the lesson's hold
+    engine.Frame(0.1f);
+    EXPECT_FALSE(engine.time.paused());
+    EXPECT_FLOAT_EQ(engine.time.deltaTime, 0.05f) << "the slow motion comes back unchanged";
+}
+
 TEST(RandomTest, RangesFollowTheGameRules) {
     Random r(42);
     bool sawLow = false, sawTop = false;
