@@ -15,6 +15,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_ && objec
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (object_) engine().TouchLive();
     if (!object_ || !object_->activeInHierarchy() || !awoken_) return;
     if (enabled)
         engine().DeliverEnable(*this);

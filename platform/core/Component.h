@@ -27,6 +27,7 @@ public:
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
+    bool awoken() const { return awoken_; }
     void SetEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;

@@ -115,6 +115,7 @@ void Engine::Destroy(Object* object) {
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Object* child : subtree[i]->children()) subtree.push_back(child);
     for (Object* o : subtree) o->destroyed_ = true;
+    TouchLive();
     pendingDestroy_.push_back(object);
     if (!inFrame_) DestroyPending();
 }
@@ -188,6 +189,7 @@ Object* Engine::Find(std::string_view name) const {
 void Engine::Awaken(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
+    TouchLive();
     c.Awake();
     if (c.enabled_ && c.object().activeInHierarchy() && !c.object().destroyed()) DeliverEnable(c);
 }
@@ -204,30 +206,53 @@ void Engine::DeliverDisable(Component& c) {
     c.OnDisable();
 }
 
-void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
+// The components of one object that are live at the moment of each call,
+// in order; false when the scene was replaced meanwhile (the pass ends).
+template <class Fn>
+bool Engine::VisitObject(Scene* s, Object* o, Fn& fn) {
+    if (o->destroyed() || !o->activeInHierarchy()) return true;
+    const size_t n = o->components().size();
+    for (size_t k = 0; k < n && k < o->components().size(); ++k) {
+        Component* c = o->components()[k].get();
+        if (c->enabled_ && c->awoken_ && !o->destroyed() && o->activeInHierarchy()) fn(*c);
+    }
+    return s == persistent_.get() || s == active_.get();
+}
+
+// Visits the live components of both scenes in scene, object and component
+// order. While nothing changes, only the scene's live objects are visited;
+// once a callback changes what is live, the rest of the scene's pass checks
+// every object, exactly as a full walk would from there on.
+template <class Fn>
+void Engine::ForEachComponent(Fn fn) {
     for (Scene* s : {persistent_.get(), active_.get()}) {
         if (!s) continue;
         // Objects created during the pass join from the next pass on.
         const size_t count = s->objects().size();
-        for (size_t i = 0; i < count && i < s->objects().size(); ++i) {
-            Object* o = s->objects()[i].get();
-            if (o->destroyed() || !o->activeInHierarchy()) continue;
-            const size_t n = o->components().size();
-            for (size_t k = 0; k < n && k < o->components().size(); ++k) {
-                Component* c = o->components()[k].get();
-                if (c->enabled_ && c->awoken_ && !o->destroyed() && o->activeInHierarchy()) fn(*c);
-            }
-            if (s != persistent_.get() && s != active_.get()) return;  // scene replaced mid-pass
+        size_t next = 0;  // first object index not yet visited
+        const uint64_t version = liveVersion_;
+        const std::vector<size_t>& live = s->LiveObjects();
+        for (size_t j = 0; j < live.size() && liveVersion_ == version; ++j) {
+            next = live[j] + 1;
+            if (!VisitObject(s, s->objects()[live[j]].get(), fn)) return;  // scene replaced mid-pass
         }
+        if (liveVersion_ == version) continue;
+        for (size_t i = next; i < count && i < s->objects().size(); ++i)
+            if (!VisitObject(s, s->objects()[i].get(), fn)) return;
     }
 }
 
+// Only a change to what is live can bring a component that has not started
+// into the passes, so an unchanged live version skips the walk.
 void Engine::StartPending() {
+    if (allStartedAt_ == liveVersion_) return;
+    const uint64_t version = liveVersion_;
     ForEachComponent([](Component& c) {
         if (c.started_) return;
         c.started_ = true;
         c.Start();
     });
+    if (liveVersion_ == version) allStartedAt_ = version;
 }
 
 void Engine::Frame(float unscaledDt) {

@@ -21,6 +21,11 @@ public:
     // First object with this name, active or not, in creation order.
     Object* Find(std::string_view objectName) const;
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    // Indices into objects(), in order, of the objects active in the
+    // hierarchy with at least one awoken, enabled component: all that the
+    // engine's per-frame passes have to visit. Valid until the engine's live
+    // version moves on.
+    const std::vector<size_t>& LiveObjects();
 
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
@@ -41,6 +46,8 @@ private:
     int index_;
     std::string name_;
     std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<size_t> live_;
+    uint64_t liveVersion_ = 0;  // the engine's live version live_ was built at
 };
 
 }  // namespace eng
