@@ -56,7 +56,7 @@ void BM_FightFrameCostSplit(benchmark::State& state) {
         physics += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
     });
     auto window = eng::Window::CreateHeadless();
-    double frame = 0, drawing = 0, physicsTotal = 0;
+    double frame = 0, drawing = 0, physicsTotal = 0, drawCalls = 0;
     int frames = 0, drawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -70,7 +70,9 @@ void BM_FightFrameCostSplit(benchmark::State& state) {
             const auto t1 = Clock::now();
             fightFrame += std::chrono::duration<double, std::micro>(t1 - t0).count();
             if (f % kDrawEvery != 0) continue;
+            const uint64_t calls0 = window->Target().DrawCalls();
             app.Render(window->Target());
+            drawCalls += static_cast<double>(window->Target().DrawCalls() - calls0);
             drawing += std::chrono::duration<double, std::micro>(Clock::now() - t1).count();
             ++drawn;
         }
@@ -81,6 +83,7 @@ void BM_FightFrameCostSplit(benchmark::State& state) {
     state.counters["physics_us"] = physicsTotal / n;
     state.counters["logic_us"] = frame / n;
     state.counters["drawing_us"] = drawing / (drawn > 0 ? drawn : 1);
+    state.counters["draw_calls"] = drawCalls / (drawn > 0 ? drawn : 1);
     state.counters["frames_per_fight"] = n / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FightFrameCostSplit)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -40,16 +40,26 @@ struct Canvas::Impl {
     FontLibrary fonts;
     TextPainter text;
     MeshBuilder mesh;
-    std::vector<SDL_Vertex> scratch;
+    // Geometry accumulated since the last flush, all of one blend mode; it
+    // goes to the renderer as one call when the mode, the clip or the kind
+    // of drawing changes, and at the end of the frame.
+    std::vector<SDL_Vertex> batch;
+    std::vector<int> batchIndices;
+    bool batchBlend = false;
+    uint64_t drawCalls = 0;  // submissions to the renderer, text excluded
     std::vector<Rect> clips;  // output pixels, innermost last
 
     // The software renderer truncates vertex positions to whole pixels;
     // shifting by half a pixel makes that a rounding.
     float snap = 0.0f;
+    bool mergeOpaque = true;
 
     explicit Impl(SDL_Renderer* r) : renderer(r), text(reinterpret_cast<NativeRenderer*>(r), fonts) {
         SDL_RendererInfo info;
-        if (r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) snap = 0.5f;
+        if (r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+            snap = 0.5f;
+            mergeOpaque = false;
+        }
         Refit();
     }
 
@@ -61,18 +71,33 @@ struct Canvas::Impl {
         view = ViewTransform::Fit(kReferenceSize, output);
     }
 
+    // Triangles are drawn in submission order within a call, so batching
+    // consecutive parts of one blend mode leaves every pixel as it was.
     void Draw(const Mesh& part, bool blend) {
         if (part.Empty()) return;
-        scratch.resize(part.vertices.size());
-        for (size_t i = 0; i < part.vertices.size(); ++i) {
-            const ColoredVertex& v = part.vertices[i];
-            scratch[i] = {{v.position.x + snap, v.position.y + snap}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}};
-        }
+        // An opaque part blended gives the same pixels (alpha 255 replaces);
+        // on a GPU that merges nearly the whole frame into a few calls, while
+        // the software renderer pays per pixel for blending and keeps the
+        // opaque parts unblended.
+        if (mergeOpaque) blend = true;
+        if (blend != batchBlend) Flush();
+        batchBlend = blend;
+        const int base = static_cast<int>(batch.size());
+        for (const ColoredVertex& v : part.vertices)
+            batch.push_back({{v.position.x + snap, v.position.y + snap}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}});
+        for (int index : part.indices) batchIndices.push_back(base + index);
+    }
+
+    void Flush() {
+        if (batchIndices.empty() || !renderer) return;
         // Opaque bodies are written without blending: identical pixels and
         // much cheaper on the software renderer.
-        SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer, nullptr, scratch.data(), static_cast<int>(scratch.size()), part.indices.data(),
-                           static_cast<int>(part.indices.size()));
+        SDL_SetRenderDrawBlendMode(renderer, batchBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(batch.size()), batchIndices.data(),
+                           static_cast<int>(batchIndices.size()));
+        ++drawCalls;
+        batch.clear();
+        batchIndices.clear();
     }
 
     void Submit() {
@@ -85,6 +110,7 @@ struct Canvas::Impl {
 
     void ApplyClip() {
         if (!renderer) return;
+        Flush();
         if (clips.empty()) {
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
@@ -105,7 +131,12 @@ Canvas::~Canvas() = default;
 const ViewTransform& Canvas::View() const { return impl_->view; }
 Vec2 Canvas::OutputSize() const { return impl_->output; }
 
+uint64_t Canvas::DrawCalls() const { return impl_->drawCalls + impl_->text.Blits(); }
+
+void Canvas::Flush() { impl_->Flush(); }
+
 void Canvas::BeginFrame(Color background, Color letterbox) {
+    impl_->Flush();
     impl_->Refit();
     impl_->clips.clear();
     impl_->ApplyClip();
@@ -119,6 +150,8 @@ void Canvas::FillRect(Rect rect, Color color) {
     if (!impl_->renderer || color.a == 0 || rect.w <= 0.0f || rect.h <= 0.0f) return;
     Rect o = impl_->view.ToOutputRect(rect);
     SDL_FRect r{o.x, o.y, o.w, o.h};
+    impl_->Flush();
+    ++impl_->drawCalls;
     SDL_SetRenderDrawBlendMode(impl_->renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(impl_->renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(impl_->renderer, &r);
@@ -201,6 +234,7 @@ void Canvas::FillRadial(Vec2 center, float radius, float fraction, float startDe
 
 void Canvas::DrawText(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align,
                       Color outlineColor, float outlineWidth) {
+    impl_->Flush();
     impl_->text.Draw(text, position, pixelSize, color, align, outlineColor, outlineWidth, impl_->view);
 }
 
@@ -232,6 +266,7 @@ bool Canvas::SaveScreenshotPng(const std::string& path) {
         Log::Error("screenshot: no rendered frame for '" + path + "'");
         return false;
     }
+    impl_->Flush();
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 3);
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3) != 0) {
         Log::Error(std::string("screenshot: cannot read pixels: ") + SDL_GetError());
@@ -242,6 +277,7 @@ bool Canvas::SaveScreenshotPng(const std::string& path) {
 
 std::optional<Color> Canvas::ReadPixel(int x, int y) {
     if (!impl_->renderer || x < 0 || y < 0 || x >= impl_->output.x || y >= impl_->output.y) return std::nullopt;
+    impl_->Flush();
     const SDL_Rect r{x, y, 1, 1};
     uint8_t px[4] = {};
     if (SDL_RenderReadPixels(impl_->renderer, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return std::nullopt;

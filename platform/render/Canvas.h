@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,11 @@ public:
     // The pixels drawn so far, as an RGB PNG written atomically.
     bool SaveScreenshotPng(const std::string& path);
     std::optional<Color> ReadPixel(int x, int y);  // output pixels
+    // Sends the geometry batched so far to the renderer; before presenting.
+    void Flush();
+    // Calls to the renderer that draw (geometry batches, rectangles, text
+    // images) since the canvas was made.
+    uint64_t DrawCalls() const;
 
     void FillRect(Rect rect, Color color) override;
     void FillRoundedRect(Rect rect, float radius, Color color) override;

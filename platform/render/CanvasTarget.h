@@ -32,6 +32,7 @@ public:
     Vec2 OutputSize() const override { return canvas_->OutputSize(); }
     ViewTransform View() const override { return canvas_->View(); }
     bool IsValid() const override { return backend_.renderer != nullptr; }
+    uint64_t DrawCalls() const override { return canvas_->DrawCalls(); }
 
 private:
     Backend backend_;
