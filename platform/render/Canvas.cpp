@@ -47,6 +47,14 @@ struct Canvas::Impl {
     std::vector<int> batchIndices;
     bool batchBlend = false;
     uint64_t drawCalls = 0;  // submissions to the renderer, text excluded
+    // The frame as BeginFrame left it: nothing drawn on it since.
+    bool freshFrame = false;
+    Color background, letterbox;
+    // The cached bottom of the frame (DrawCachedBase) and what it shows.
+    SDL_Texture* base = nullptr;
+    int baseWidth = 0, baseHeight = 0;
+    std::vector<uint64_t> baseKey;
+    bool baseValid = false;
     std::vector<Rect> clips;  // output pixels, innermost last
 
     // The software renderer truncates vertex positions to whole pixels;
@@ -88,8 +96,42 @@ struct Canvas::Impl {
         for (int index : part.indices) batchIndices.push_back(base + index);
     }
 
+    ~Impl() {
+        if (base) SDL_DestroyTexture(base);
+    }
+
+    // Clears to the letterbox and fills the reference area, as a frame starts.
+    void Clear() {
+        SDL_SetRenderDrawColor(renderer, letterbox.r, letterbox.g, letterbox.b, 255);
+        SDL_RenderClear(renderer);
+        const Rect o = view.ToOutputRect({0.0f, 0.0f, kReferenceSize.x, kReferenceSize.y});
+        const SDL_FRect r{o.x, o.y, o.w, o.h};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+        SDL_RenderFillRectF(renderer, &r);
+        drawCalls += 2;
+    }
+
+    // A target texture of the output's size, kept while the size holds.
+    bool EnsureBase(int w, int h) {
+        if (base && baseWidth == w && baseHeight == h) return true;
+        if (base) SDL_DestroyTexture(base);
+        baseValid = false;
+        SDL_RendererInfo info;
+        const Uint32 format = SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0
+                                  ? info.texture_formats[0]
+                                  : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        base = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!base) return false;
+        SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+        baseWidth = w;
+        baseHeight = h;
+        return true;
+    }
+
     void Flush() {
         if (batchIndices.empty() || !renderer) return;
+        freshFrame = false;
         // Opaque bodies are written without blending: identical pixels and
         // much cheaper on the software renderer.
         SDL_SetRenderDrawBlendMode(renderer, batchBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -141,9 +183,39 @@ void Canvas::BeginFrame(Color background, Color letterbox) {
     impl_->clips.clear();
     impl_->ApplyClip();
     if (!impl_->renderer) return;
-    SDL_SetRenderDrawColor(impl_->renderer, letterbox.r, letterbox.g, letterbox.b, 255);
-    SDL_RenderClear(impl_->renderer);
-    FillRect({0.0f, 0.0f, kReferenceSize.x, kReferenceSize.y}, background.WithAlpha(255));
+    impl_->background = background.WithAlpha(255);
+    impl_->letterbox = letterbox;
+    impl_->Clear();
+    impl_->freshFrame = true;
+}
+
+// The base is drawn into a texture that starts as the frame starts (the same
+// clear and fill), so copying it back unblended gives the very pixels that
+// drawing straight onto the frame would have.
+void Canvas::DrawCachedBase(std::span<const uint64_t> key, const std::function<void()>& draw) {
+    Impl& m = *impl_;
+    const int w = static_cast<int>(m.output.x), h = static_cast<int>(m.output.y);
+    if (!m.renderer || !m.freshFrame || !m.clips.empty() || w <= 0 || h <= 0 || !m.EnsureBase(w, h)) {
+        draw();
+        return;
+    }
+    const bool same = m.baseValid && std::equal(key.begin(), key.end(), m.baseKey.begin(), m.baseKey.end());
+    if (!same) {
+        if (SDL_SetRenderTarget(m.renderer, m.base) != 0) {
+            draw();
+            return;
+        }
+        m.Clear();
+        draw();
+        m.Flush();
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        m.ApplyClip();
+        m.baseKey.assign(key.begin(), key.end());
+        m.baseValid = true;
+    }
+    SDL_RenderCopy(m.renderer, m.base, nullptr, nullptr);
+    ++m.drawCalls;
+    m.freshFrame = false;
 }
 
 void Canvas::FillRect(Rect rect, Color color) {
@@ -152,6 +224,7 @@ void Canvas::FillRect(Rect rect, Color color) {
     SDL_FRect r{o.x, o.y, o.w, o.h};
     impl_->Flush();
     ++impl_->drawCalls;
+    impl_->freshFrame = false;
     SDL_SetRenderDrawBlendMode(impl_->renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(impl_->renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(impl_->renderer, &r);
@@ -235,6 +308,7 @@ void Canvas::FillRadial(Vec2 center, float radius, float fraction, float startDe
 void Canvas::DrawText(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align,
                       Color outlineColor, float outlineWidth) {
     impl_->Flush();
+    impl_->freshFrame = false;
     impl_->text.Draw(text, position, pixelSize, color, align, outlineColor, outlineWidth, impl_->view);
 }
 

@@ -49,6 +49,7 @@ public:
     void DrawText(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align = {},
                   Color outlineColor = {0, 0, 0, 255}, float outlineWidth = 0.0f) override;
     Vec2 MeasureText(std::string_view text, float pixelSize) override;
+    void DrawCachedBase(std::span<const uint64_t> key, const std::function<void()>& draw) override;
     void PushClip(Rect rect) override;
     void PopClip() override;
 
