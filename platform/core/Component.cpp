@@ -10,6 +10,12 @@ Component::~Component() = default;
 Engine& Component::engine() const { return object_->engine(); }
 const std::string& Component::name() const { return object_->name; }
 
+void Component::MarkSkipped(uint8_t step) {
+    if (skipped_ & step) return;
+    skipped_ |= step;
+    if (object_) engine().TouchSkips();
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -115,6 +115,9 @@ public:
     // objects when it moved on.
     void TouchLive() { ++liveVersion_; }
     uint64_t liveVersion() const { return liveVersion_; }
+    // A component was found to have an empty per-frame step.
+    void TouchSkips() { ++skipVersion_; }
+    uint64_t skipVersion() const { return skipVersion_; }
     void QueueAwake(Component* c) { pendingAwake_.push_back(c); }
 
 private:
@@ -123,7 +126,7 @@ private:
         SceneBuilder builder;
     };
     template <class Fn>
-    void ForEachComponent(Fn fn);
+    void ForEachComponent(ScenePass pass, Fn fn);
     template <class Fn>
     bool VisitObject(Scene* s, Object* o, Fn& fn);
     void StartPending();
@@ -143,6 +146,7 @@ private:
     std::function<void(float)> physicsStep_;
     std::vector<FrameHooks*> hooks_;
     uint64_t liveVersion_ = 1;
+    uint64_t skipVersion_ = 0;
     uint64_t allStartedAt_ = 0;  // live version after which a start pass found nothing to start
     float fixedAccumulator_ = 0;
     bool inFrame_ = false;

@@ -42,6 +42,27 @@ void Scene::RemoveDestroyed() {
     std::erase_if(objects_, [](const auto& o) { return o->destroyed(); });
 }
 
+const std::vector<LiveComponent>& Scene::LiveComponents(ScenePass pass) {
+    PassList& list = passes_[static_cast<int>(pass)];
+    if (list.liveVersion == engine_.liveVersion() && list.skipVersion == engine_.skipVersion()) return list.entries;
+    static constexpr uint8_t kMasks[4] = {0, Component::kSkipsFixedUpdate, Component::kSkipsUpdate,
+                                          Component::kSkipsLateUpdate};
+    const uint8_t mask = kMasks[static_cast<int>(pass)];
+    list.entries.clear();
+    for (size_t i : LiveObjects()) {
+        const auto& components = objects_[i]->components();
+        for (size_t k = 0; k < components.size(); ++k) {
+            Component* c = components[k].get();
+            if (c->enabled_ && c->awoken_ && !(c->skipped_ & mask))
+                list.entries.push_back({c, static_cast<uint32_t>(i), static_cast<uint32_t>(k),
+                                        static_cast<uint32_t>(components.size())});
+        }
+    }
+    list.liveVersion = engine_.liveVersion();
+    list.skipVersion = engine_.skipVersion();
+    return list.entries;
+}
+
 const std::vector<size_t>& Scene::LiveObjects() {
     if (liveVersion_ == engine_.liveVersion()) return live_;
     liveVersion_ = engine_.liveVersion();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,19 @@
 #include "platform/core/Object.h"
 
 namespace eng {
+
+// The engine's per-frame passes over components.
+enum class ScenePass { Start, FixedUpdate, Update, LateUpdate };
+
+// One component a pass visits, with where it sits: the index of its object
+// in the scene, its own index there and its object's component count, all
+// as the list was built.
+struct LiveComponent {
+    Component* component;
+    uint32_t object;
+    uint32_t index;
+    uint32_t count;
+};
 
 // One loaded scene: the objects created by its builder and at run time.
 class Scene {
@@ -26,6 +40,10 @@ public:
     // engine's per-frame passes have to visit. Valid until the engine's live
     // version moves on.
     const std::vector<size_t>& LiveObjects();
+    // The awoken, enabled components of those objects, in order, that the
+    // pass has to call (steps known to be empty left out). Valid until the
+    // engine's live version moves on.
+    const std::vector<LiveComponent>& LiveComponents(ScenePass pass);
 
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
@@ -48,6 +66,11 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<size_t> live_;
     uint64_t liveVersion_ = 0;  // the engine's live version live_ was built at
+    struct PassList {
+        std::vector<LiveComponent> entries;
+        uint64_t liveVersion = 0, skipVersion = 0;
+    };
+    PassList passes_[4];
 };
 
 }  // namespace eng
