@@ -49,6 +49,9 @@ struct Canvas::Impl {
     uint64_t drawCalls = 0;  // submissions to the renderer, text excluded
     // The frame as BeginFrame left it: nothing drawn on it since.
     bool freshFrame = false;
+    // BeginFrame's clear and fill, held back until something is drawn: a
+    // cached base that covers the whole output makes them needless.
+    bool pendingClear = false;
     Color background, letterbox;
     // The cached bottom of the frame (DrawCachedBase) and what it shows.
     SDL_Texture* base = nullptr;
@@ -129,8 +132,15 @@ struct Canvas::Impl {
         return true;
     }
 
+    void Settle() {
+        if (!pendingClear) return;
+        pendingClear = false;
+        Clear();
+    }
+
     void Flush() {
         if (batchIndices.empty() || !renderer) return;
+        Settle();
         freshFrame = false;
         // Opaque bodies are written without blending: identical pixels and
         // much cheaper on the software renderer.
@@ -153,6 +163,7 @@ struct Canvas::Impl {
     void ApplyClip() {
         if (!renderer) return;
         Flush();
+        Settle();  // the held-back clear and fill span the whole frame
         if (clips.empty()) {
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
@@ -175,17 +186,20 @@ Vec2 Canvas::OutputSize() const { return impl_->output; }
 
 uint64_t Canvas::DrawCalls() const { return impl_->drawCalls + impl_->text.Blits(); }
 
-void Canvas::Flush() { impl_->Flush(); }
+void Canvas::Flush() {
+    impl_->Settle();
+    impl_->Flush();
+}
 
 void Canvas::BeginFrame(Color background, Color letterbox) {
-    impl_->Flush();
+    Flush();
     impl_->Refit();
     impl_->clips.clear();
     impl_->ApplyClip();
     if (!impl_->renderer) return;
     impl_->background = background.WithAlpha(255);
     impl_->letterbox = letterbox;
-    impl_->Clear();
+    impl_->pendingClear = true;
     impl_->freshFrame = true;
 }
 
@@ -205,6 +219,7 @@ void Canvas::DrawCachedBase(std::span<const uint64_t> key, const std::function<v
             draw();
             return;
         }
+        m.pendingClear = false;  // the base starts with it, and covers the frame
         m.Clear();
         draw();
         m.Flush();
@@ -213,6 +228,7 @@ void Canvas::DrawCachedBase(std::span<const uint64_t> key, const std::function<v
         m.baseKey.assign(key.begin(), key.end());
         m.baseValid = true;
     }
+    m.pendingClear = false;
     SDL_RenderCopy(m.renderer, m.base, nullptr, nullptr);
     ++m.drawCalls;
     m.freshFrame = false;
@@ -223,6 +239,7 @@ void Canvas::FillRect(Rect rect, Color color) {
     Rect o = impl_->view.ToOutputRect(rect);
     SDL_FRect r{o.x, o.y, o.w, o.h};
     impl_->Flush();
+    impl_->Settle();
     ++impl_->drawCalls;
     impl_->freshFrame = false;
     SDL_SetRenderDrawBlendMode(impl_->renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -308,6 +325,7 @@ void Canvas::FillRadial(Vec2 center, float radius, float fraction, float startDe
 void Canvas::DrawText(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align,
                       Color outlineColor, float outlineWidth) {
     impl_->Flush();
+    impl_->Settle();
     impl_->freshFrame = false;
     impl_->text.Draw(text, position, pixelSize, color, align, outlineColor, outlineWidth, impl_->view);
 }
@@ -340,7 +358,7 @@ bool Canvas::SaveScreenshotPng(const std::string& path) {
         Log::Error("screenshot: no rendered frame for '" + path + "'");
         return false;
     }
-    impl_->Flush();
+    Flush();
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 3);
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3) != 0) {
         Log::Error(std::string("screenshot: cannot read pixels: ") + SDL_GetError());
@@ -351,7 +369,7 @@ bool Canvas::SaveScreenshotPng(const std::string& path) {
 
 std::optional<Color> Canvas::ReadPixel(int x, int y) {
     if (!impl_->renderer || x < 0 || y < 0 || x >= impl_->output.x || y >= impl_->output.y) return std::nullopt;
-    impl_->Flush();
+    Flush();
     const SDL_Rect r{x, y, 1, 1};
     uint8_t px[4] = {};
     if (SDL_RenderReadPixels(impl_->renderer, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return std::nullopt;
