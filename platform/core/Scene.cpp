@@ -48,12 +48,15 @@ const std::vector<LiveComponent>& Scene::LiveComponents(ScenePass pass) {
     static constexpr uint8_t kMasks[4] = {0, Component::kSkipsFixedUpdate, Component::kSkipsUpdate,
                                           Component::kSkipsLateUpdate};
     const uint8_t mask = kMasks[static_cast<int>(pass)];
+    // The start pass needs only components that have not started; ones that
+    // start later stay listed until the next rebuild and are passed over.
+    const bool unstartedOnly = pass == ScenePass::Start;
     list.entries.clear();
     for (size_t i : LiveObjects()) {
         const auto& components = objects_[i]->components();
         for (size_t k = 0; k < components.size(); ++k) {
             Component* c = components[k].get();
-            if (c->enabled_ && c->awoken_ && !(c->skipped_ & mask))
+            if (c->enabled_ && c->awoken_ && !(c->skipped_ & mask) && !(unstartedOnly && c->started_))
                 list.entries.push_back({c, static_cast<uint32_t>(i), static_cast<uint32_t>(k),
                                         static_cast<uint32_t>(components.size())});
         }

@@ -41,8 +41,9 @@ public:
     // version moves on.
     const std::vector<size_t>& LiveObjects();
     // The awoken, enabled components of those objects, in order, that the
-    // pass has to call (steps known to be empty left out). Valid until the
-    // engine's live version moves on.
+    // pass has to call (steps known to be empty left out; for the start pass,
+    // those not started when the list was built). Valid until the engine's
+    // live version moves on.
     const std::vector<LiveComponent>& LiveComponents(ScenePass pass);
 
     template <class T>
