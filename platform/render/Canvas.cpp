@@ -186,6 +186,14 @@ Vec2 Canvas::OutputSize() const { return impl_->output; }
 
 uint64_t Canvas::DrawCalls() const { return impl_->drawCalls + impl_->text.Blits(); }
 
+void Canvas::ForgetCachedBase(bool textureLost) {
+    impl_->baseValid = false;
+    if (textureLost && impl_->base) {
+        SDL_DestroyTexture(impl_->base);
+        impl_->base = nullptr;
+    }
+}
+
 void Canvas::Flush() {
     impl_->Settle();
     impl_->Flush();

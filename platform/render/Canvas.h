@@ -34,6 +34,9 @@ public:
     // Calls to the renderer that draw (geometry batches, rectangles, text
     // images) since the canvas was made.
     uint64_t DrawCalls() const;
+    // The renderer lost what the cached base holds (or the texture itself):
+    // the next DrawCachedBase draws it again.
+    void ForgetCachedBase(bool textureLost);
 
     void FillRect(Rect rect, Color color) override;
     void FillRoundedRect(Rect rect, float radius, Color color) override;

@@ -89,12 +89,16 @@ TEST(CanvasTest, CachedBaseIsReusedWhileItsKeyHoldsAndMatchesDirectDrawing) {
     frame(second, kBlue);
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(Pixel(cached, 270, 480), kBlue);
+    cached.ForgetCachedBase(true);  // the renderer lost its textures
+    frame(second, kBlue);
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(Pixel(cached, 270, 480), kBlue);
 
     // After other drawing there is nothing to cache under: it draws straight.
     Painter& q = cached.BeginFrame(kBlack);
     q.FillRect({0, 0, 10, 10}, kRed);
     q.DrawCachedBase(second, [&] { ++draws; });
-    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(draws, 4);
 }
 
 TEST(CanvasTest, TranslucentShapesBlendAndClipsRestrict) {
