@@ -11,20 +11,21 @@
 #include "app/AutoplayRunner.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "bench/BenchBoot.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Levels per iteration: enough that boot is a small part of the time.
-constexpr int kLevels = 50;
+// Levels per iteration: 1 to 200, the span the balance report covers (the
+// later levels field more and stronger fighters than the first fifty).
+constexpr int kLevels = 200;
 
 void BM_AutoplayLevels(benchmark::State& state) {
     double levels = 0, wall = 0, gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto dir = std::filesystem::temp_directory_path() / "spinners-bench-autoplay";
-        std::filesystem::remove_all(dir);
+        const auto dir = FreshBenchFolder("autoplay");
         Options options;
         options.headless = true;
         options.dataDir = dir.string();
@@ -48,7 +49,7 @@ void BM_AutoplayLevels(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] = gameSeconds / wall;
     state.counters["levels"] = levels / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AutoplayLevels)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AutoplayLevels)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

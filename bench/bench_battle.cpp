@@ -7,14 +7,8 @@
 
 #include "app/GameApp.h"
 #include "bench/BenchBoot.h"
-#include "main_mode/SpinnerFactory.h"
-#include "arena/EnvironmentManager.h"
-#include "main_mode/EnemySpinner.h"
-#include "main_mode/GameManager.h"
-#include "main_mode/PlayerSpinner.h"
-#include "arena/SpawnPoint.h"
+#include "bench/BenchFight.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Object.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Window.h"
 
@@ -24,36 +18,6 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
 
 bool Boot(GameApp& app, const std::string& name) { return BootToMainScene(app, FreshBenchFolder(name)); }
-
-// A fresh main scene with 12 level-2 spinners against 7 enemies of levels
-// 1..7, fight started.
-bool SetUpFight(GameApp& app) {
-    app.engine().LoadSceneNow(1);
-    app.Frame();
-    GameManager* gm = GameManager::instance();
-    EnvironmentManager* env = EnvironmentManager::instance();
-    if (!gm || !env) return false;
-    const std::vector<CharacterBase*> levelEnemies = gm->enemies;
-    for (CharacterBase* e : levelEnemies) app.engine().Destroy(&e->object());
-    gm->enemies.clear();
-    for (PlayerSpinner* p : std::vector<PlayerSpinner*>(gm->players)) app.engine().Destroy(&p->object());
-    gm->players.clear();
-    for (SpawnPoint* slot : env->playerGridPositions) slot->ResetSpawnPoint();
-    for (int i = 0; i < 12; ++i)
-        gm->players.push_back(&SpinnerFactory::CreatePlayer(1, env->playerGridPositions[static_cast<size_t>(i)]->object().transform.position(),
-                                                            gm->playerSpinnerParent));
-    for (int i = 0; i < 7; ++i)
-        gm->enemies.push_back(&SpinnerFactory::CreateEnemy(i, env->enemyGridPositions[static_cast<size_t>(i)]->object().transform.position(),
-                                                           gm->playerSpinnerParent));
-    app.Frame();
-    gm->StartFight();
-    return gm->fightStartedBool;
-}
-
-bool FightOn() {
-    const GameManager* gm = GameManager::instance();
-    return gm && !gm->fightEndedBool;
-}
 
 // Game seconds simulated per wall second, one whole fight (at most 60 game
 // seconds) per iteration, no drawing.
@@ -76,9 +40,12 @@ void BM_FightSimulatedSecondsPerWallSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_FightSimulatedSecondsPerWallSecond)->Unit(benchmark::kMillisecond);
 
-// One frame of the fight drawn by the software renderer, split into the
-// physics steps, the rest of the frame's logic and the drawing (means, us).
+// Whole fights frame by frame, split into the physics steps, the rest of the
+// frame's logic and the drawing by the software renderer (means per frame,
+// us). Every frame's logic is timed; every kDrawEvery-th frame is drawn too,
+// a sample spread over the whole fight (approach, brawl, fly-outs, end).
 void BM_FightFrameCostSplit(benchmark::State& state) {
+    constexpr int kDrawEvery = 8;
     GameApp app;
     if (!Boot(app, "battle-split")) state.SkipWithError("boot failed");
     eng::PhysicsWorld* world = eng::PhysicsWorld::Current();
@@ -89,30 +56,37 @@ void BM_FightFrameCostSplit(benchmark::State& state) {
         physics += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
     });
     auto window = eng::Window::CreateHeadless();
-    double frame = 0, drawing = 0;
-    int frames = 0;
-    if (!SetUpFight(app)) state.SkipWithError("fight set-up failed");
+    double frame = 0, drawing = 0, physicsTotal = 0, drawCalls = 0;
+    int frames = 0, drawn = 0;
     for (auto _ : state) {
-        if (!FightOn() || frames % 900 == 899) {
-            state.PauseTiming();
-            SetUpFight(app);
-            state.ResumeTiming();
+        state.PauseTiming();
+        if (!SetUpFight(app)) state.SkipWithError("fight set-up failed");
+        physics = 0;
+        state.ResumeTiming();
+        double fightFrame = 0;
+        for (int f = 0; f < 3600 && FightOn(); ++f, ++frames) {
+            const auto t0 = Clock::now();
+            app.Frame(kFrame);
+            const auto t1 = Clock::now();
+            fightFrame += std::chrono::duration<double, std::micro>(t1 - t0).count();
+            if (f % kDrawEvery != 0) continue;
+            const uint64_t calls0 = window->Target().DrawCalls();
+            app.Render(window->Target());
+            drawCalls += static_cast<double>(window->Target().DrawCalls() - calls0);
+            drawing += std::chrono::duration<double, std::micro>(Clock::now() - t1).count();
+            ++drawn;
         }
-        const auto t0 = Clock::now();
-        app.Frame(kFrame);
-        const auto t1 = Clock::now();
-        app.Render(window->Target());
-        const auto t2 = Clock::now();
-        frame += std::chrono::duration<double, std::micro>(t1 - t0).count();
-        drawing += std::chrono::duration<double, std::micro>(t2 - t1).count();
-        ++frames;
+        frame += fightFrame - physics;
+        physicsTotal += physics;
     }
     const double n = frames > 0 ? frames : 1;
-    state.counters["physics_us"] = physics / n;
-    state.counters["logic_us"] = (frame - physics) / n;
-    state.counters["drawing_us"] = drawing / n;
+    state.counters["physics_us"] = physicsTotal / n;
+    state.counters["logic_us"] = frame / n;
+    state.counters["drawing_us"] = drawing / (drawn > 0 ? drawn : 1);
+    state.counters["draw_calls"] = drawCalls / (drawn > 0 ? drawn : 1);
+    state.counters["frames_per_fight"] = n / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FightFrameCostSplit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameCostSplit)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -40,10 +40,13 @@ void BM_IdleMainSceneFrameDrawn(benchmark::State& state) {
     GameApp app;
     if (!BootToMainScene(app, FreshBenchFolder("drawn"))) state.SkipWithError("boot failed");
     auto window = eng::Window::CreateHeadless();
+    const uint64_t calls0 = window->Target().DrawCalls();
     for (auto _ : state) {
         app.Frame();
         app.Render(window->Target());
     }
+    state.counters["draw_calls"] =
+        static_cast<double>(window->Target().DrawCalls() - calls0) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_IdleMainSceneFrameDrawn)->Unit(benchmark::kMillisecond);

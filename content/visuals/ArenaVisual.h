@@ -5,6 +5,9 @@
 class ArenaVisual : public eng::Visual {
 public:
     float radius = 6.5f;
-    ArenaVisual() { order = Floor; }
+    ArenaVisual() {
+        order = Floor;
+        cacheable = true;
+    }
     void Draw(const eng::WorldPainter& wp) override;
 };

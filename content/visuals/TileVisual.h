@@ -10,6 +10,9 @@ public:
     eng::Color fill = eng::Color::Rgb(0x2e3a6e);
     eng::Color edge = eng::Color::Rgb(0x46559a);
     bool round = false;  // a disc instead of a square
-    TileVisual() { order = Decal; }
+    TileVisual() {
+        order = Decal;
+        cacheable = true;
+    }
     void Draw(const eng::WorldPainter& wp) override;
 };

@@ -10,11 +10,18 @@ Component::~Component() = default;
 Engine& Component::engine() const { return object_->engine(); }
 const std::string& Component::name() const { return object_->name; }
 
+void Component::MarkSkipped(uint8_t step) {
+    if (skipped_ & step) return;
+    skipped_ |= step;
+    if (object_) engine().TouchSkips();
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (object_) engine().TouchLive();
     if (!object_ || !object_->activeInHierarchy() || !awoken_) return;
     if (enabled)
         engine().DeliverEnable(*this);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
+    bool awoken() const { return awoken_; }
     void SetEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
@@ -48,9 +50,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults note that the component's class has no such step,
+    // and the engine stops calling it: an override must not call the base
+    // class's version when that is this default.
+    virtual void FixedUpdate() { MarkSkipped(kSkipsFixedUpdate); }
+    virtual void Update() { MarkSkipped(kSkipsUpdate); }
+    virtual void LateUpdate() { MarkSkipped(kSkipsLateUpdate); }
     virtual void OnContactBegin(const Contact&) {}
     virtual void OnContactStay(const Contact&) {}
     virtual void OnTriggerEnter(Object&) {}
@@ -63,11 +68,15 @@ protected:
 private:
     friend class Object;
     friend class Engine;
+    friend class Scene;
+    void MarkSkipped(uint8_t step);
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    static constexpr uint8_t kSkipsFixedUpdate = 1, kSkipsUpdate = 2, kSkipsLateUpdate = 4;
+    uint8_t skipped_ = 0;  // per-frame steps found to be the empty defaults
 };
 
 }  // namespace eng

@@ -116,6 +116,7 @@ void Engine::Destroy(Object* object) {
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Object* child : subtree[i]->children()) subtree.push_back(child);
     for (Object* o : subtree) o->destroyed_ = true;
+    TouchLive();
     pendingDestroy_.push_back(object);
     if (!inFrame_) DestroyPending();
 }
@@ -189,6 +190,7 @@ Object* Engine::Find(std::string_view name) const {
 void Engine::Awaken(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
+    TouchLive();
     c.Awake();
     if (c.enabled_ && c.object().activeInHierarchy() && !c.object().destroyed()) DeliverEnable(c);
 }
@@ -205,30 +207,67 @@ void Engine::DeliverDisable(Component& c) {
     c.OnDisable();
 }
 
-void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
+// The components of one object that are live at the moment of each call,
+// in order; false when the scene was replaced meanwhile (the pass ends).
+template <class Fn>
+bool Engine::VisitObject(Scene* s, Object* o, Fn& fn) {
+    if (o->destroyed() || !o->activeInHierarchy()) return true;
+    // While the live version holds, nothing was enabled, activated or
+    // destroyed since the checks above: only the components' own flags count.
+    const uint64_t version = liveVersion_;
+    const size_t n = o->components().size();
+    for (size_t k = 0; k < n && k < o->components().size(); ++k) {
+        Component* c = o->components()[k].get();
+        if (c->enabled_ && c->awoken_ && (liveVersion_ == version || (!o->destroyed() && o->activeInHierarchy())))
+            fn(*c);
+    }
+    return s == persistent_.get() || s == active_.get();
+}
+
+// Visits the live components of both scenes in scene, object and component
+// order. While nothing changes, only the pass's list of live components is
+// walked (leaving out only calls known to do nothing); once a callback
+// changes what is live, the rest of its object and of the scene is walked
+// with every check, exactly as a walk over all objects would from there on.
+template <class Fn>
+void Engine::ForEachComponent(ScenePass pass, Fn fn) {
     for (Scene* s : {persistent_.get(), active_.get()}) {
         if (!s) continue;
         // Objects created during the pass join from the next pass on.
         const size_t count = s->objects().size();
-        for (size_t i = 0; i < count && i < s->objects().size(); ++i) {
-            Object* o = s->objects()[i].get();
-            if (o->destroyed() || !o->activeInHierarchy()) continue;
-            const size_t n = o->components().size();
-            for (size_t k = 0; k < n && k < o->components().size(); ++k) {
+        size_t next = 0;  // first object index not yet visited
+        const uint64_t version = liveVersion_;
+        const std::vector<LiveComponent>& live = s->LiveComponents(pass);
+        for (size_t j = 0; j < live.size() && liveVersion_ == version; ++j) {
+            const LiveComponent& e = live[j];
+            Object* o = s->objects()[e.object].get();
+            fn(*e.component);
+            if (s != persistent_.get() && s != active_.get()) return;  // scene replaced mid-pass
+            if (liveVersion_ == version) continue;
+            for (size_t k = e.index + 1; k < e.count && k < o->components().size(); ++k) {
                 Component* c = o->components()[k].get();
                 if (c->enabled_ && c->awoken_ && !o->destroyed() && o->activeInHierarchy()) fn(*c);
             }
-            if (s != persistent_.get() && s != active_.get()) return;  // scene replaced mid-pass
+            if (s != persistent_.get() && s != active_.get()) return;
+            next = e.object + 1;
         }
+        if (liveVersion_ == version) continue;
+        for (size_t i = next; i < count && i < s->objects().size(); ++i)
+            if (!VisitObject(s, s->objects()[i].get(), fn)) return;
     }
 }
 
+// Only a change to what is live can bring a component that has not started
+// into the passes, so an unchanged live version skips the walk.
 void Engine::StartPending() {
-    ForEachComponent([](Component& c) {
+    if (allStartedAt_ == liveVersion_) return;
+    const uint64_t version = liveVersion_;
+    ForEachComponent(ScenePass::Start, [](Component& c) {
         if (c.started_) return;
         c.started_ = true;
         c.Start();
     });
+    if (liveVersion_ == version) allStartedAt_ = version;
 }
 
 void Engine::Frame(float unscaledDt) {
@@ -241,15 +280,21 @@ void Engine::Frame(float unscaledDt) {
     // A small tolerance keeps 1/60 s frames from losing a step to rounding.
     while (fixedAccumulator_ + 1e-6f >= Time::fixedDeltaTime) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
-        ForEachComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachComponent(ScenePass::FixedUpdate, [](Component& c) {
+            if (!(c.skipped_ & Component::kSkipsFixedUpdate)) c.FixedUpdate();
+        });
         if (physicsStep_) physicsStep_(Time::fixedDeltaTime);
     }
 
     StartPending();
-    ForEachComponent([](Component& c) { c.Update(); });
+    ForEachComponent(ScenePass::Update, [](Component& c) {
+        if (!(c.skipped_ & Component::kSkipsUpdate)) c.Update();
+    });
     routines.Tick(time);
     invokes.Tick(time);
-    ForEachComponent([](Component& c) { c.LateUpdate(); });
+    ForEachComponent(ScenePass::LateUpdate, [](Component& c) {
+        if (!(c.skipped_ & Component::kSkipsLateUpdate)) c.LateUpdate();
+    });
     tweens.Update(time.deltaTime, time.unscaledDeltaTime);
     DestroyPending();
     ApplyPendingLoad();

@@ -110,6 +110,15 @@ public:
     void DeliverEnable(Component& c);
     void DeliverDisable(Component& c);
     bool InBuild() const { return buildDepth_ > 0; }
+    // Any change to which components the per-frame passes visit (activation,
+    // enabling, awakening, destruction, parenting, objects or components
+    // added, moved or removed) bumps this; scenes rebuild their lists of live
+    // objects when it moved on.
+    void TouchLive() { ++liveVersion_; }
+    uint64_t liveVersion() const { return liveVersion_; }
+    // A component was found to have an empty per-frame step.
+    void TouchSkips() { ++skipVersion_; }
+    uint64_t skipVersion() const { return skipVersion_; }
     void QueueAwake(Component* c) { pendingAwake_.push_back(c); }
 
 private:
@@ -117,7 +126,10 @@ private:
         std::string name;
         SceneBuilder builder;
     };
-    void ForEachComponent(const std::function<void(Component&)>& fn);
+    template <class Fn>
+    void ForEachComponent(ScenePass pass, Fn fn);
+    template <class Fn>
+    bool VisitObject(Scene* s, Object* o, Fn& fn);
     void StartPending();
     void DestroyPending();
     void UnloadActive();
@@ -134,6 +146,9 @@ private:
     PointerRouter* pointerRouter_ = nullptr;
     std::function<void(float)> physicsStep_;
     std::vector<FrameHooks*> hooks_;
+    uint64_t liveVersion_ = 1;
+    uint64_t skipVersion_ = 0;
+    uint64_t allStartedAt_ = 0;  // live version after which a start pass found nothing to start
     float fixedAccumulator_ = 0;
     bool inFrame_ = false;
 };

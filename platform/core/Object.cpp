@@ -14,15 +14,20 @@ Object::Object(Engine& engine, Scene* scene, std::string objectName)
 Object::~Object() = default;
 
 bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    const uint64_t version = engine_->liveVersion();
+    if (hierarchyVersion_ == version) return hierarchyActive_;
+    bool active = true;
+    for (const Object* o = this; o && active; o = o->parent_) active = o->active_;
+    hierarchyActive_ = active;
+    hierarchyVersion_ = version;
+    return active;
 }
 
 void Object::SetActive(bool active) {
     if (active_ == active || destroyed_) return;
     const bool wasActive = activeInHierarchy();
     active_ = active;
+    engine_->TouchLive();
     RefreshActivation(wasActive);
 }
 
@@ -53,6 +58,7 @@ void Object::RefreshActivation(bool wasActive) {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    engine_->TouchLive();
     components_.push_back(std::move(component));
     c.OnCreated();
     if (!activeInHierarchy() || destroyed_) return;
@@ -67,6 +73,7 @@ void Object::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    engine_->TouchLive();
 }
 
 void Object::SetParent(Object* parent) {
@@ -74,6 +81,7 @@ void Object::SetParent(Object* parent) {
     const bool wasActive = activeInHierarchy();
     DetachFromParent();
     parent_ = parent;
+    engine_->TouchLive();
     if (parent_) parent_->children_.push_back(this);
     RefreshActivation(wasActive);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyed_ = false;
+    // activeInHierarchy as computed at the engine's live version
+    // hierarchyVersion_: every activation or parenting change bumps it.
+    mutable bool hierarchyActive_ = true;
+    mutable uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace eng

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
+
 namespace eng {
 
 Scene::~Scene() = default;
 
 Object& Scene::CreateObject(std::string objectName, Object* parent) {
+    engine_.TouchLive();
     objects_.push_back(std::make_unique<Object>(engine_, this, std::move(objectName)));
     Object& o = *objects_.back();
     if (parent) o.SetParent(parent);
@@ -22,18 +25,61 @@ Object* Scene::Find(std::string_view objectName) const {
 std::unique_ptr<Object> Scene::Take(Object* object) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == object; });
     if (it == objects_.end()) return nullptr;
+    engine_.TouchLive();
     std::unique_ptr<Object> owned = std::move(*it);
     objects_.erase(it);
     return owned;
 }
 
 void Scene::Adopt(std::unique_ptr<Object> object) {
+    engine_.TouchLive();
     object->scene_ = this;
     objects_.push_back(std::move(object));
 }
 
 void Scene::RemoveDestroyed() {
+    engine_.TouchLive();
     std::erase_if(objects_, [](const auto& o) { return o->destroyed(); });
+}
+
+const std::vector<LiveComponent>& Scene::LiveComponents(ScenePass pass) {
+    PassList& list = passes_[static_cast<int>(pass)];
+    if (list.liveVersion == engine_.liveVersion() && list.skipVersion == engine_.skipVersion()) return list.entries;
+    static constexpr uint8_t kMasks[4] = {0, Component::kSkipsFixedUpdate, Component::kSkipsUpdate,
+                                          Component::kSkipsLateUpdate};
+    const uint8_t mask = kMasks[static_cast<int>(pass)];
+    // The start pass needs only components that have not started; ones that
+    // start later stay listed until the next rebuild and are passed over.
+    const bool unstartedOnly = pass == ScenePass::Start;
+    list.entries.clear();
+    for (size_t i : LiveObjects()) {
+        const auto& components = objects_[i]->components();
+        for (size_t k = 0; k < components.size(); ++k) {
+            Component* c = components[k].get();
+            if (c->enabled_ && c->awoken_ && !(c->skipped_ & mask) && !(unstartedOnly && c->started_))
+                list.entries.push_back({c, static_cast<uint32_t>(i), static_cast<uint32_t>(k),
+                                        static_cast<uint32_t>(components.size())});
+        }
+    }
+    list.liveVersion = engine_.liveVersion();
+    list.skipVersion = engine_.skipVersion();
+    return list.entries;
+}
+
+const std::vector<size_t>& Scene::LiveObjects() {
+    if (liveVersion_ == engine_.liveVersion()) return live_;
+    liveVersion_ = engine_.liveVersion();
+    live_.clear();
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        const Object& o = *objects_[i];
+        if (o.destroyed() || !o.activeInHierarchy()) continue;
+        for (const auto& c : o.components())
+            if (c->enabled() && c->awoken()) {
+                live_.push_back(i);
+                break;
+            }
+    }
+    return live_;
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,19 @@
 #include "platform/core/Object.h"
 
 namespace eng {
+
+// The engine's per-frame passes over components.
+enum class ScenePass { Start, FixedUpdate, Update, LateUpdate };
+
+// One component a pass visits, with where it sits: the index of its object
+// in the scene, its own index there and its object's component count, all
+// as the list was built.
+struct LiveComponent {
+    Component* component;
+    uint32_t object;
+    uint32_t index;
+    uint32_t count;
+};
 
 // One loaded scene: the objects created by its builder and at run time.
 class Scene {
@@ -21,6 +35,16 @@ public:
     // First object with this name, active or not, in creation order.
     Object* Find(std::string_view objectName) const;
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    // Indices into objects(), in order, of the objects active in the
+    // hierarchy with at least one awoken, enabled component: all that the
+    // engine's per-frame passes have to visit. Valid until the engine's live
+    // version moves on.
+    const std::vector<size_t>& LiveObjects();
+    // The awoken, enabled components of those objects, in order, that the
+    // pass has to call (steps known to be empty left out; for the start pass,
+    // those not started when the list was built). Valid until the engine's
+    // live version moves on.
+    const std::vector<LiveComponent>& LiveComponents(ScenePass pass);
 
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
@@ -41,6 +65,13 @@ private:
     int index_;
     std::string name_;
     std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<size_t> live_;
+    uint64_t liveVersion_ = 0;  // the engine's live version live_ was built at
+    struct PassList {
+        std::vector<LiveComponent> entries;
+        uint64_t liveVersion = 0, skipVersion = 0;
+    };
+    PassList passes_[4];
 };
 
 }  // namespace eng

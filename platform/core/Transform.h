@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Math.h"
 
 namespace eng {
@@ -26,7 +28,23 @@ public:
 
 private:
     friend class Object;
+    // The world pose as last computed and what it was computed from; it is
+    // reused while the local fields, the parent and the parent's own world
+    // pose (by its stamp) are unchanged, so results are bit for bit those
+    // of recomputing.
+    struct World {
+        Vec3 position;
+        float yaw = 0;
+        Vec3 scale;
+        uint64_t stamp = 0;  // unique per computation; 0: never computed
+        const Object* parent = nullptr;
+        uint64_t parentStamp = 0;
+        Vec3 localPosition, localScale;
+        float localYaw = 0;
+    };
+    const World& world() const;
     Object* owner_ = nullptr;
+    mutable World world_;
 };
 
 }  // namespace eng

@@ -10,4 +10,10 @@ ColliderShape BoxCollider::Describe() const {
     return s;
 }
 
+// Field by field, the same comparison as Describe() == built.
+bool BoxCollider::DescribesAs(const ColliderShape& built) const {
+    return built.kind == ColliderShape::Kind::Box && built.center == Vec2{offset.x, offset.z} &&
+           built.halfExtents == Vec2{size.x * 0.5f, size.z * 0.5f} && built.radius == 0 && built.loop.empty();
+}
+
 }  // namespace eng

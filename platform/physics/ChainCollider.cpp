@@ -32,6 +32,21 @@ ColliderShape ChainCollider::Describe() const {
     return s;
 }
 
+bool ChainCollider::DescribesAs(const ColliderShape& built) const {
+    if (confirmed_ == &built && keepInside == confirmedKeepInside_ && offset == confirmedOffset_ &&
+        points == confirmedPoints_)
+        return true;
+    if (!(Describe() == built)) {
+        confirmed_ = nullptr;  // `built` is about to be rebuilt from other fields
+        return false;
+    }
+    confirmed_ = &built;
+    confirmedPoints_ = points;
+    confirmedOffset_ = offset;
+    confirmedKeepInside_ = keepInside;
+    return true;
+}
+
 std::vector<Vec3> ChainCollider::Circle(float radius, int count) {
     std::vector<Vec3> out;
     for (int i = 0; i < count; ++i) {

@@ -14,9 +14,17 @@ public:
     std::vector<Vec3> points;
     bool keepInside = true;
     ColliderShape Describe() const override;
+    bool DescribesAs(const ColliderShape& built) const override;
 
     // A regular polygon of `count` points around the local origin.
     static std::vector<Vec3> Circle(float radius, int count);
+
+private:
+    // The fields as they were when DescribesAs last confirmed `confirmed_`.
+    mutable std::vector<Vec3> confirmedPoints_;
+    mutable Vec3 confirmedOffset_;
+    mutable bool confirmedKeepInside_ = true;
+    mutable const ColliderShape* confirmed_ = nullptr;
 };
 
 }  // namespace eng

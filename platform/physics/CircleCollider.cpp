@@ -10,4 +10,10 @@ ColliderShape CircleCollider::Describe() const {
     return s;
 }
 
+// Field by field, the same comparison as Describe() == built.
+bool CircleCollider::DescribesAs(const ColliderShape& built) const {
+    return built.kind == ColliderShape::Kind::Circle && built.center == Vec2{offset.x, offset.z} &&
+           built.radius == radius && built.halfExtents == Vec2{} && built.loop.empty();
+}
+
 }  // namespace eng

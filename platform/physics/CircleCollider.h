@@ -8,6 +8,7 @@ class CircleCollider : public Collider {
 public:
     float radius = 0.5f;
     ColliderShape Describe() const override;
+    bool DescribesAs(const ColliderShape& built) const override;
 };
 
 }  // namespace eng

@@ -24,6 +24,9 @@ public:
 
     // The outline as the physics world should build it now.
     virtual ColliderShape Describe() const = 0;
+    // Whether Describe() would give `built` now; checked before every step,
+    // so shapes that cost an allocation to describe answer it without one.
+    virtual bool DescribesAs(const ColliderShape& built) const { return Describe() == built; }
 
     // Registered with a physics world (enabled on an active object).
     bool registered() const { return world_ != nullptr; }

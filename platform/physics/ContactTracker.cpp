@@ -31,11 +31,13 @@ void ContactTracker::End(uint64_t idA, uint64_t idB, const void* handle) {
 
 bool ContactTracker::Touching(uint64_t idA, uint64_t idB) const { return pairs_.count(MakeKey(idA, idB)) > 0; }
 
-std::vector<ContactTracker::Event> ContactTracker::TakeEvents(const Sampler& sampler) {
-    std::vector<Event> events;
+void ContactTracker::TakeEvents(const Sampler& sampler, std::vector<Event>& events) {
+    events.clear();
     events.swap(begun_);
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& x, const Event& y) { return std::pair(x.a, x.b) < std::pair(y.a, y.b); });
+    // Stable insertion sort: a step begins few pairs, and it needs no buffer.
+    for (size_t i = 1; i < events.size(); ++i)
+        for (size_t j = i; j > 0 && std::pair(events[j].a, events[j].b) < std::pair(events[j - 1].a, events[j - 1].b); --j)
+            std::swap(events[j], events[j - 1]);
     for (auto& [key, pair] : pairs_) {
         if (pair.fresh) {
             pair.fresh = false;
@@ -45,7 +47,6 @@ std::vector<ContactTracker::Event> ContactTracker::TakeEvents(const Sampler& sam
         const ContactSample s = sampler(pair.handles.front());
         events.push_back({false, false, key.first, key.second, pair.swapped.front() ? s.Swapped() : s});
     }
-    return events;
 }
 
 }  // namespace eng

@@ -38,7 +38,8 @@ public:
     void End(uint64_t idA, uint64_t idB, const void* handle);
     // The begins since the last call, then stays for solid pairs that were
     // already touching before them; `sampler` reads a stay's current data.
-    std::vector<Event> TakeEvents(const Sampler& sampler);
+    // They replace the contents of `out`, whose storage is reused.
+    void TakeEvents(const Sampler& sampler, std::vector<Event>& out);
     bool Touching(uint64_t idA, uint64_t idB) const;
     size_t PairCount() const { return pairs_.size(); }
 

@@ -103,7 +103,8 @@ b2Fixture* CreateFixture(b2Body* body, Collider& c, const ColliderShape& s) {
     return body->CreateFixture(&def);
 }
 
-void NotifyAll(Object& receiver, const std::function<bool()>& alive, const std::function<void(Component&)>& call) {
+template <class Alive, class Call>
+void NotifyAll(Object& receiver, const Alive& alive, const Call& call) {
     // Index loop: a callback may add components or end the pair.
     for (size_t k = 0; k < receiver.components().size(); ++k) {
         if (!alive() || receiver.destroyed() || !receiver.activeInHierarchy()) return;
@@ -149,6 +150,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     std::map<const Object*, BodyEntry*> byObject;     // lookup only
     std::map<uint64_t, Collider*> live;               // registered colliders by id
     ContactTracker tracker;
+    std::vector<ContactTracker::Event> events;  // this step's, reused from step to step
     uint64_t nextId = 1;
 };
 
@@ -416,7 +418,7 @@ void PhysicsWorld::Impl::PreStep(BodyEntry& e, float dt) {
     bool shapesChanged = false;
     for (auto& part : e.parts) {
         Collider& c = *part.collider;
-        if (c.isTrigger != c.builtTrigger_ || !(c.Describe() == c.built_)) {
+        if (c.isTrigger != c.builtTrigger_ || !c.DescribesAs(c.built_)) {
             RebuildPart(e, part);
             shapesChanged = true;
         } else if (part.fixture) {
@@ -510,10 +512,10 @@ void PhysicsWorld::Step(float dt) {
     for (const auto& e : impl_->entries) impl_->PreStep(*e, dt);
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     for (const auto& e : impl_->entries) impl_->PostStep(*e, dt);
-    const auto events = impl_->tracker.TakeEvents([](const void* handle) {
-        return Impl::Sample(const_cast<b2Contact*>(static_cast<const b2Contact*>(handle)));
-    });
-    for (const auto& ev : events) impl_->Deliver(ev);
+    impl_->tracker.TakeEvents(
+        [](const void* handle) { return Impl::Sample(const_cast<b2Contact*>(static_cast<const b2Contact*>(handle))); },
+        impl_->events);
+    for (const auto& ev : impl_->events) impl_->Deliver(ev);
 }
 
 }  // namespace eng

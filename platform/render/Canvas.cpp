@@ -40,16 +40,37 @@ struct Canvas::Impl {
     FontLibrary fonts;
     TextPainter text;
     MeshBuilder mesh;
-    std::vector<SDL_Vertex> scratch;
+    // Geometry accumulated since the last flush, all of one blend mode; it
+    // goes to the renderer as one call when the mode, the clip or the kind
+    // of drawing changes, and at the end of the frame.
+    std::vector<SDL_Vertex> batch;
+    std::vector<int> batchIndices;
+    bool batchBlend = false;
+    uint64_t drawCalls = 0;  // submissions to the renderer, text excluded
+    // The frame as BeginFrame left it: nothing drawn on it since.
+    bool freshFrame = false;
+    // BeginFrame's clear and fill, held back until something is drawn: a
+    // cached base that covers the whole output makes them needless.
+    bool pendingClear = false;
+    Color background, letterbox;
+    // The cached bottom of the frame (DrawCachedBase) and what it shows.
+    SDL_Texture* base = nullptr;
+    int baseWidth = 0, baseHeight = 0;
+    std::vector<uint64_t> baseKey;
+    bool baseValid = false;
     std::vector<Rect> clips;  // output pixels, innermost last
 
     // The software renderer truncates vertex positions to whole pixels;
     // shifting by half a pixel makes that a rounding.
     float snap = 0.0f;
+    bool mergeOpaque = true;
 
     explicit Impl(SDL_Renderer* r) : renderer(r), text(reinterpret_cast<NativeRenderer*>(r), fonts) {
         SDL_RendererInfo info;
-        if (r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) snap = 0.5f;
+        if (r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+            snap = 0.5f;
+            mergeOpaque = false;
+        }
         Refit();
     }
 
@@ -61,18 +82,74 @@ struct Canvas::Impl {
         view = ViewTransform::Fit(kReferenceSize, output);
     }
 
+    // Triangles are drawn in submission order within a call, so batching
+    // consecutive parts of one blend mode leaves every pixel as it was.
     void Draw(const Mesh& part, bool blend) {
         if (part.Empty()) return;
-        scratch.resize(part.vertices.size());
-        for (size_t i = 0; i < part.vertices.size(); ++i) {
-            const ColoredVertex& v = part.vertices[i];
-            scratch[i] = {{v.position.x + snap, v.position.y + snap}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}};
-        }
+        // An opaque part blended gives the same pixels (alpha 255 replaces);
+        // on a GPU that merges nearly the whole frame into a few calls, while
+        // the software renderer pays per pixel for blending and keeps the
+        // opaque parts unblended.
+        if (mergeOpaque) blend = true;
+        if (blend != batchBlend) Flush();
+        batchBlend = blend;
+        const int base = static_cast<int>(batch.size());
+        for (const ColoredVertex& v : part.vertices)
+            batch.push_back({{v.position.x + snap, v.position.y + snap}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}});
+        for (int index : part.indices) batchIndices.push_back(base + index);
+    }
+
+    ~Impl() {
+        if (base) SDL_DestroyTexture(base);
+    }
+
+    // Clears to the letterbox and fills the reference area, as a frame starts.
+    void Clear() {
+        SDL_SetRenderDrawColor(renderer, letterbox.r, letterbox.g, letterbox.b, 255);
+        SDL_RenderClear(renderer);
+        const Rect o = view.ToOutputRect({0.0f, 0.0f, kReferenceSize.x, kReferenceSize.y});
+        const SDL_FRect r{o.x, o.y, o.w, o.h};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+        SDL_RenderFillRectF(renderer, &r);
+        drawCalls += 2;
+    }
+
+    // A target texture of the output's size, kept while the size holds.
+    bool EnsureBase(int w, int h) {
+        if (base && baseWidth == w && baseHeight == h) return true;
+        if (base) SDL_DestroyTexture(base);
+        baseValid = false;
+        SDL_RendererInfo info;
+        const Uint32 format = SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0
+                                  ? info.texture_formats[0]
+                                  : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        base = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!base) return false;
+        SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+        baseWidth = w;
+        baseHeight = h;
+        return true;
+    }
+
+    void Settle() {
+        if (!pendingClear) return;
+        pendingClear = false;
+        Clear();
+    }
+
+    void Flush() {
+        if (batchIndices.empty() || !renderer) return;
+        Settle();
+        freshFrame = false;
         // Opaque bodies are written without blending: identical pixels and
         // much cheaper on the software renderer.
-        SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer, nullptr, scratch.data(), static_cast<int>(scratch.size()), part.indices.data(),
-                           static_cast<int>(part.indices.size()));
+        SDL_SetRenderDrawBlendMode(renderer, batchBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(batch.size()), batchIndices.data(),
+                           static_cast<int>(batchIndices.size()));
+        ++drawCalls;
+        batch.clear();
+        batchIndices.clear();
     }
 
     void Submit() {
@@ -85,6 +162,8 @@ struct Canvas::Impl {
 
     void ApplyClip() {
         if (!renderer) return;
+        Flush();
+        Settle();  // the held-back clear and fill span the whole frame
         if (clips.empty()) {
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
@@ -105,20 +184,72 @@ Canvas::~Canvas() = default;
 const ViewTransform& Canvas::View() const { return impl_->view; }
 Vec2 Canvas::OutputSize() const { return impl_->output; }
 
+uint64_t Canvas::DrawCalls() const { return impl_->drawCalls + impl_->text.Blits(); }
+
+void Canvas::ForgetCachedBase(bool textureLost) {
+    impl_->baseValid = false;
+    if (textureLost && impl_->base) {
+        SDL_DestroyTexture(impl_->base);
+        impl_->base = nullptr;
+    }
+}
+
+void Canvas::Flush() {
+    impl_->Settle();
+    impl_->Flush();
+}
+
 void Canvas::BeginFrame(Color background, Color letterbox) {
+    Flush();
     impl_->Refit();
     impl_->clips.clear();
     impl_->ApplyClip();
     if (!impl_->renderer) return;
-    SDL_SetRenderDrawColor(impl_->renderer, letterbox.r, letterbox.g, letterbox.b, 255);
-    SDL_RenderClear(impl_->renderer);
-    FillRect({0.0f, 0.0f, kReferenceSize.x, kReferenceSize.y}, background.WithAlpha(255));
+    impl_->background = background.WithAlpha(255);
+    impl_->letterbox = letterbox;
+    impl_->pendingClear = true;
+    impl_->freshFrame = true;
+}
+
+// The base is drawn into a texture that starts as the frame starts (the same
+// clear and fill), so copying it back unblended gives the very pixels that
+// drawing straight onto the frame would have.
+void Canvas::DrawCachedBase(std::span<const uint64_t> key, const std::function<void()>& draw) {
+    Impl& m = *impl_;
+    const int w = static_cast<int>(m.output.x), h = static_cast<int>(m.output.y);
+    if (!m.renderer || !m.freshFrame || !m.clips.empty() || w <= 0 || h <= 0 || !m.EnsureBase(w, h)) {
+        draw();
+        return;
+    }
+    const bool same = m.baseValid && std::equal(key.begin(), key.end(), m.baseKey.begin(), m.baseKey.end());
+    if (!same) {
+        if (SDL_SetRenderTarget(m.renderer, m.base) != 0) {
+            draw();
+            return;
+        }
+        m.pendingClear = false;  // the base starts with it, and covers the frame
+        m.Clear();
+        draw();
+        m.Flush();
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        m.ApplyClip();
+        m.baseKey.assign(key.begin(), key.end());
+        m.baseValid = true;
+    }
+    m.pendingClear = false;
+    SDL_RenderCopy(m.renderer, m.base, nullptr, nullptr);
+    ++m.drawCalls;
+    m.freshFrame = false;
 }
 
 void Canvas::FillRect(Rect rect, Color color) {
     if (!impl_->renderer || color.a == 0 || rect.w <= 0.0f || rect.h <= 0.0f) return;
     Rect o = impl_->view.ToOutputRect(rect);
     SDL_FRect r{o.x, o.y, o.w, o.h};
+    impl_->Flush();
+    impl_->Settle();
+    ++impl_->drawCalls;
+    impl_->freshFrame = false;
     SDL_SetRenderDrawBlendMode(impl_->renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(impl_->renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(impl_->renderer, &r);
@@ -201,6 +332,9 @@ void Canvas::FillRadial(Vec2 center, float radius, float fraction, float startDe
 
 void Canvas::DrawText(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align,
                       Color outlineColor, float outlineWidth) {
+    impl_->Flush();
+    impl_->Settle();
+    impl_->freshFrame = false;
     impl_->text.Draw(text, position, pixelSize, color, align, outlineColor, outlineWidth, impl_->view);
 }
 
@@ -232,6 +366,7 @@ bool Canvas::SaveScreenshotPng(const std::string& path) {
         Log::Error("screenshot: no rendered frame for '" + path + "'");
         return false;
     }
+    Flush();
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 3);
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3) != 0) {
         Log::Error(std::string("screenshot: cannot read pixels: ") + SDL_GetError());
@@ -242,6 +377,7 @@ bool Canvas::SaveScreenshotPng(const std::string& path) {
 
 std::optional<Color> Canvas::ReadPixel(int x, int y) {
     if (!impl_->renderer || x < 0 || y < 0 || x >= impl_->output.x || y >= impl_->output.y) return std::nullopt;
+    Flush();
     const SDL_Rect r{x, y, 1, 1};
     uint8_t px[4] = {};
     if (SDL_RenderReadPixels(impl_->renderer, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return std::nullopt;

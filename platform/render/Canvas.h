@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,14 @@ public:
     // The pixels drawn so far, as an RGB PNG written atomically.
     bool SaveScreenshotPng(const std::string& path);
     std::optional<Color> ReadPixel(int x, int y);  // output pixels
+    // Sends the geometry batched so far to the renderer; before presenting.
+    void Flush();
+    // Calls to the renderer that draw (geometry batches, rectangles, text
+    // images) since the canvas was made.
+    uint64_t DrawCalls() const;
+    // The renderer lost what the cached base holds (or the texture itself):
+    // the next DrawCachedBase draws it again.
+    void ForgetCachedBase(bool textureLost);
 
     void FillRect(Rect rect, Color color) override;
     void FillRoundedRect(Rect rect, float radius, Color color) override;
@@ -43,6 +52,7 @@ public:
     void DrawText(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align = {},
                   Color outlineColor = {0, 0, 0, 255}, float outlineWidth = 0.0f) override;
     Vec2 MeasureText(std::string_view text, float pixelSize) override;
+    void DrawCachedBase(std::span<const uint64_t> key, const std::function<void()>& draw) override;
     void PushClip(Rect rect) override;
     void PopClip() override;
 

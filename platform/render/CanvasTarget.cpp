@@ -22,6 +22,7 @@ Painter& CanvasTarget::BeginFrame(Color background) {
 void CanvasTarget::EndFrame() {
     auto* renderer = reinterpret_cast<SDL_Renderer*>(backend_.renderer);
     if (!renderer) return;
+    canvas_->Flush();
     if (backend_.presents) {
         SDL_RenderPresent(renderer);
     } else {

@@ -32,6 +32,8 @@ public:
     Vec2 OutputSize() const override { return canvas_->OutputSize(); }
     ViewTransform View() const override { return canvas_->View(); }
     bool IsValid() const override { return backend_.renderer != nullptr; }
+    uint64_t DrawCalls() const override { return canvas_->DrawCalls(); }
+    void ForgetCachedBase(bool textureLost) { canvas_->ForgetCachedBase(textureLost); }
 
 private:
     Backend backend_;

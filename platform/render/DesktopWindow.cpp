@@ -107,6 +107,10 @@ struct DesktopWindow::Impl {
                 out.push_back({K::PointerMove, ToReference(e.motion.x, e.motion.y),
                                (e.motion.state & SDL_BUTTON_LMASK) != 0});
                 break;
+            case SDL_RENDER_TARGETS_RESET:  // render-target textures lost their pixels
+            case SDL_RENDER_DEVICE_RESET:   // every texture is gone
+                if (target) target->ForgetCachedBase(e.type == SDL_RENDER_DEVICE_RESET);
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                     out.push_back({K::Back, {}, false});

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -59,6 +61,12 @@ public:
     // must match pushes.
     virtual void PushClip(Rect rect) = 0;
     virtual void PopClip() = 0;
+
+    // The bottom of the frame, drawn by `draw` right after BeginFrame, kept
+    // as an image while `key` stays the same and reused in place of `draw`
+    // (static layers: backdrop, arena floor, board tiles). Painters that
+    // cannot keep images, or a call after other drawing, just call `draw`.
+    virtual void DrawCachedBase(std::span<const uint64_t> /*key*/, const std::function<void()>& draw) { draw(); }
 
     // Vertical gradient across `rect`, built on FillTriangles.
     void FillRectGradient(Rect rect, Color top, Color bottom);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ public:
     virtual Vec2 OutputSize() const = 0;      // output pixels
     virtual ViewTransform View() const = 0;   // reference -> output pixels
     virtual bool IsValid() const = 0;         // false: drawing does nothing
+    // Draw calls sent to the renderer since the target was made (a measure
+    // for the benchmarks).
+    virtual uint64_t DrawCalls() const { return 0; }
 };
 
 }  // namespace eng

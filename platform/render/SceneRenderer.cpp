@@ -1,12 +1,43 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Visual.h"
 
 namespace eng {
+
+namespace {
+
+// Everything a cacheable visual's drawing depends on: the camera, and which
+// visuals stand where, turned how, scaled how. Compared bit for bit.
+template <class Items>
+std::vector<uint64_t> BaseKey(const Camera& camera, const Items& items, size_t count) {
+    std::vector<uint64_t> key;
+    const auto add = [&key](Vec3 v) {
+        for (float f : {v.x, v.y, v.z}) key.push_back(std::bit_cast<uint32_t>(f));
+    };
+    add(camera.Pose().position);
+    add(camera.Pose().target);
+    key.push_back(std::bit_cast<uint32_t>(camera.Pose().fovDegrees));
+    for (size_t i = 0; i < count; ++i) {
+        const Visual& v = *items[i].visual;
+        const Transform& t = v.object().transform;
+        key.push_back(v.serial);
+        key.push_back(static_cast<uint64_t>(v.order));
+        add(t.position());
+        add(t.lossyScale());
+        key.push_back(std::bit_cast<uint32_t>(t.yaw()));
+        add(t.localEulerAngles);
+    }
+    return key;
+}
+
+}  // namespace
 
 void SceneRenderer::Draw(Engine& engine, const Camera& camera, Painter& painter) {
     struct Item {
@@ -28,7 +59,15 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, Painter& painter)
         return a.sequence < b.sequence;
     });
     const WorldPainter wp(painter, camera);
-    for (const Item& item : items) item.visual->Draw(wp);
+    size_t cached = 0;
+    while (cached < items.size() && items[cached].visual->cacheable) ++cached;
+    if (cached > 0) {
+        const std::vector<uint64_t> key = BaseKey(camera, items, cached);
+        painter.DrawCachedBase(key, [&] {
+            for (size_t i = 0; i < cached; ++i) items[i].visual->Draw(wp);
+        });
+    }
+    for (size_t i = cached; i < items.size(); ++i) items[i].visual->Draw(wp);
 }
 
 }  // namespace eng

@@ -75,7 +75,10 @@ struct TextPainter::Impl {
         return &cache.Insert(key, std::move(image));
     }
 
-    static void Blit(SDL_Renderer* r, const TextImage& image, float x, float y, Color c) {
+    uint64_t blits = 0;
+
+    void Blit(SDL_Renderer* r, const TextImage& image, float x, float y, Color c) {
+        ++blits;
         SDL_SetTextureColorMod(image.texture.get(), c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(image.texture.get(), c.a);
         const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(image.width),
@@ -90,6 +93,7 @@ TextPainter::TextPainter(NativeRenderer* renderer, FontLibrary& fonts, size_t ca
 TextPainter::~TextPainter() = default;
 
 size_t TextPainter::CachedImages() const { return impl_->cache.Size(); }
+uint64_t TextPainter::Blits() const { return impl_->blits; }
 
 void TextPainter::Draw(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align,
                        Color outlineColor, float outlineWidth, const ViewTransform& view) {
@@ -105,13 +109,13 @@ void TextPainter::Draw(std::string_view text, Vec2 position, float pixelSize, Co
         // Fetching the outline image may evict `fill` from a tiny cache; look
         // it up again afterwards rather than keep the pointer.
         if (const TextImage* ring = impl_->Image(text, size, outline, align.h)) {
-            Impl::Blit(impl_->renderer, *ring, x - static_cast<float>(outline), y - static_cast<float>(outline),
+            impl_->Blit(impl_->renderer, *ring, x - static_cast<float>(outline), y - static_cast<float>(outline),
                        outlineColor);
         }
         fill = impl_->Image(text, size, 0, align.h);
         if (!fill) return;
     }
-    if (color.a > 0) Impl::Blit(impl_->renderer, *fill, x, y, color);
+    if (color.a > 0) impl_->Blit(impl_->renderer, *fill, x, y, color);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
     void Draw(std::string_view text, Vec2 position, float pixelSize, Color color, TextAlign align,
               Color outlineColor, float outlineWidth, const ViewTransform& view);
     size_t CachedImages() const;
+    // Text images copied to the renderer so far (one draw call each).
+    uint64_t Blits() const;
 
 private:
     struct Impl;

@@ -16,6 +16,11 @@ Vec3 Turn(Vec2 offset, float yawDegrees) {
 
 }  // namespace
 
+uint64_t Visual::NextSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 ScreenPoint WorldPainter::Project(Vec3 world) const { return camera_.WorldToScreen(world); }
 
 float WorldPainter::Scale(Vec3 world) const {

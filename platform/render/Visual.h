@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 
 #include "platform/core/Component.h"
@@ -40,7 +41,16 @@ class Visual : public Component {
 public:
     enum Order { Floor = 0, Decal = 1, Body = 2, Effect = 3, Overlay = 4 };
     int order = Body;
+    // Set by visuals that draw the same whenever their object's world pose
+    // and the camera are the same (their fields stay as built): a leading
+    // run of them in the frame's drawing order is kept as one image.
+    bool cacheable = false;
+    // Tells visuals apart across scene loads (addresses get reused).
+    const uint64_t serial = NextSerial();
     virtual void Draw(const WorldPainter& wp) = 0;
+
+private:
+    static uint64_t NextSerial();
 };
 
 }  // namespace eng

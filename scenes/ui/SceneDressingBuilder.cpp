@@ -75,6 +75,7 @@ void SceneDressingBuilder::Build(eng::Scene& scene, eng::Object& popupCanvas, Ga
         bg.transform.SetPosition({0, -1, 80});  // far behind the arena
         auto& look = bg.AddComponent<Backdrop>();
         look.order = eng::Visual::Floor;
+        look.cacheable = true;
         look.palette = kPalettes[i];
         bg.SetActive(i == 0);
         gm.backgrounds.push_back(&bg);

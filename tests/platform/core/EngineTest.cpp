@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,49 @@ TEST_F(EngineTest, InactiveObjectWakesOnFirstActivationAndDeactivationDisables) 
     obj->SetActive(true);
     obj->SetActive(false);
     std::vector<std::string> want{"p:created", "p:awake(0)", "p:enable", "p:disable"};
+    EXPECT_EQ(gCalls, want);
+}
+
+class Toggler : public Component {
+public:
+    std::function<void()> once;
+    void Update() override {
+        gCalls.push_back("t:update");
+        if (auto f = std::move(once)) {
+            once = nullptr;
+            f();
+        }
+    }
+};
+
+// The passes walk only live objects; a change made during a pass must take
+// effect as in a walk over every object: later objects that came alive get
+// the same pass, those that went away do not.
+TEST_F(EngineTest, ChangesDuringAPassReachTheRestOfThatPass) {
+    Toggler* toggler = nullptr;
+    Object *late = nullptr, *leaving = nullptr;
+    engine.RegisterScene(0, "A", [&](Scene& s) {
+        toggler = &s.CreateObject("t").AddComponent<Toggler>();
+        s.CreateObject("b").AddComponent<Probe>("b");
+        late = &s.CreateObject("c");
+        late->SetActive(false);
+        late->AddComponent<Probe>("c");
+        leaving = &s.CreateObject("d");
+        leaving->AddComponent<Probe>("d");
+    });
+    engine.LoadSceneNow(0);
+    toggler->once = [&] {
+        late->SetActive(true);
+        leaving->SetActive(false);
+    };
+    gCalls.clear();
+    engine.Frame(1.0f / 60);
+    std::vector<std::string> want{"b:start",   "d:start",   "t:update", "c:awake(0)", "c:enable",
+                                  "d:disable", "b:update",  "c:update", "b:late",     "c:late"};
+    EXPECT_EQ(gCalls, want);
+    gCalls.clear();
+    engine.Frame(1.0f / 60);
+    want = {"c:start", "t:update", "b:update", "c:update", "b:late", "c:late"};
     EXPECT_EQ(gCalls, want);
 }
 

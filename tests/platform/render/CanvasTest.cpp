@@ -61,6 +61,46 @@ TEST(CanvasTest, ShapesLandWhereTheySay) {
     EXPECT_EQ(Pixel(target, 70, 906), kBlack);
 }
 
+// The cached base must give the very pixels of drawing straight (edges
+// included), be reused while its key holds and be redrawn when it changes.
+TEST(CanvasTest, CachedBaseIsReusedWhileItsKeyHoldsAndMatchesDirectDrawing) {
+    OffscreenTarget cached, direct;
+    int draws = 0;
+    const auto frame = [&](std::span<const uint64_t> key, Color base) {
+        Painter& p = cached.BeginFrame(kBlack);
+        p.DrawCachedBase(key, [&] {
+            ++draws;
+            p.FillCircle({270, 480}, 50.3f, base);
+        });
+        p.FillCircle({270, 700}, 30, kBlue);
+        cached.EndFrame();
+    };
+    const uint64_t first[] = {1, 2}, second[] = {1, 3};
+    frame(first, kRed);
+    frame(first, kBlue);  // same key: the red base is reused
+    EXPECT_EQ(draws, 1);
+    Painter& p = direct.BeginFrame(kBlack);
+    p.FillCircle({270, 480}, 50.3f, kRed);
+    p.FillCircle({270, 700}, 30, kBlue);
+    direct.EndFrame();
+    for (int x = 210; x < 330; ++x) ASSERT_EQ(Pixel(cached, x, 480), Pixel(direct, x, 480)) << x;
+    EXPECT_EQ(Pixel(cached, 270, 700), kBlue);
+
+    frame(second, kBlue);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(Pixel(cached, 270, 480), kBlue);
+    cached.ForgetCachedBase(true);  // the renderer lost its textures
+    frame(second, kBlue);
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(Pixel(cached, 270, 480), kBlue);
+
+    // After other drawing there is nothing to cache under: it draws straight.
+    Painter& q = cached.BeginFrame(kBlack);
+    q.FillRect({0, 0, 10, 10}, kRed);
+    q.DrawCachedBase(second, [&] { ++draws; });
+    EXPECT_EQ(draws, 4);
+}
+
 TEST(CanvasTest, TranslucentShapesBlendAndClipsRestrict) {
     OffscreenTarget target;
     Painter& p = target.BeginFrame(kBlack);
