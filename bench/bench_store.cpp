@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AutoplayRunner.h"
@@ -64,8 +65,12 @@ void Percentiles(benchmark::State& state, std::vector<double>& micros) {
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
 }
 
-// One frame's commit after a purchase (wallet, price, board entry changed).
+// One frame's commit after a purchase (wallet, price, board entry changed),
+// back to back (argument 0, as headless runs commit) or one a window frame
+// (argument: milliseconds between commits, as a player plays). Only the
+// Commit() call is timed: what the frame pays.
 void BM_CommitLongPlayedStore(benchmark::State& state) {
+    const auto gap = std::chrono::milliseconds(state.range(0));
     eng::KeyValueStore store;
     store.Open(FreshFolder("store-commit") / "settings.store");
     store.DeferSaves(true);
@@ -81,6 +86,7 @@ void BM_CommitLongPlayedStore(benchmark::State& state) {
         const auto t0 = Clock::now();
         store.Commit();
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        if (gap.count() > 0) std::this_thread::sleep_for(gap);
     }
     Percentiles(state, micros);
     const double n = static_cast<double>(state.iterations());
@@ -88,7 +94,8 @@ void BM_CommitLongPlayedStore(benchmark::State& state) {
     state.counters["fsyncs_per_commit"] = static_cast<double>(eng::Counters().fsyncs - before.fsyncs) / n;
     state.counters["renames_per_commit"] = static_cast<double>(eng::Counters().renames - before.renames) / n;
 }
-BENCHMARK(BM_CommitLongPlayedStore)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_CommitLongPlayedStore)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_CommitLongPlayedStore)->Arg(16)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // The end of a frame that changed nothing.
 void BM_CommitWithoutChange(benchmark::State& state) {
