@@ -150,7 +150,7 @@ TEST(BoardScenario, EveryRowOfTheDropTable) {
                          "step 4\n" + PointerLine("up", ScreenOf(gap)) + "step 1"));
     EXPECT_EQ(Board(game)[8], 1);
     EXPECT_EQ(Slot(8).charOnPoint->object().transform.position().x, from.x);
-    EXPECT_FALSE(GameManager::instance()->selectedObj);
+    EXPECT_FALSE(GameManager::instance()->board.selected());
     EXPECT_FALSE(EnvironmentManager::instance()->placementGrid->activeSelf());
 }
 
@@ -166,14 +166,14 @@ TEST(BoardScenario, PickingHighlightsMergePartnersUntilRelease) {
     const eng::Vec2 at = ScreenOf(Slot(0).object().transform.position());
     ASSERT_TRUE(game.Run(PointerLine("down", at) + "step 2"));
     EXPECT_EQ(shown(), 2);
-    EXPECT_NEAR(GameManager::instance()->selectedObj->object().transform.localScale.x, 1.3f, 1e-5f);
+    EXPECT_NEAR(GameManager::instance()->board.selected()->object().transform.localScale.x, 1.3f, 1e-5f);
     ASSERT_TRUE(game.Run(PointerLine("up", at) + "step 1"));
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(Slot(0).charOnPoint->object().transform.localScale.x, 1.0f);
 
     // Press and release within one frame: nothing stays picked up.
     ASSERT_TRUE(game.Run(PointerLine("down", at) + PointerLine("up", at) + "step 1\nstep 1"));
-    EXPECT_FALSE(GameManager::instance()->selectedObj);
+    EXPECT_FALSE(GameManager::instance()->board.selected());
     EXPECT_EQ(Slot(0).charOnPoint->object().transform.localScale.x, 1.0f);
     EXPECT_EQ(shown(), 0);
 }
