@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "main_mode/SpinnerFactory.h"
-#include "foundation/DebugState.h"
+#include "arena/BoardReport.h"
 #include "arena/EnvironmentManager.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/SoundManager.h"
@@ -28,23 +28,18 @@ const std::vector<SpawnPoint*>& PlayerSlots() {
 
 eng::Vec3 Flat(eng::Vec3 p) { return {p.x, 0, p.z}; }
 
-nlohmann::json BoardState() {
-    nlohmann::json board = nlohmann::json::array();
-    const auto& slots = PlayerSlots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        const auto* c = dynamic_cast<const CharacterBase*>(slots[i]->charOnPoint);
-        if (!c) continue;
-        board.push_back({{"slot", i}, {"level", c->level}, {"health", c->health}});
-    }
-    return board;
+bool ReadCell(const eng::Component& onCell, BoardReport::Cell& out) {
+    const auto* c = dynamic_cast<const CharacterBase*>(&onCell);
+    if (!c) return false;
+    out = {c->level, c->health};
+    return true;
 }
 
 }  // namespace
 
-// The producer reads the persistent slot lists only, so it stays valid across
-// main-scene reloads (the next scene's manager registers before the old one
-// is destroyed, and must not be unregistered by it).
-void SpinnerManager::Awake() { DebugState::Register("board", BoardState); }
+// The arena's report reads the persistent slot lists only, so the reader
+// stays valid across main-scene reloads.
+void SpinnerManager::Awake() { BoardReport::SetReader(ReadCell); }
 
 std::string SpinnerManager::BoardName(const std::string& name, const std::string& slotName) {
     return name.substr(0, name.find('_')) + "_" + slotName;
