@@ -10,7 +10,7 @@
 #include "arena/BattleEffects.h"
 #include "arena/BattlePhysics.h"
 #include "main_mode/FightRoster.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "arena/HealthBar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -54,7 +54,7 @@ void CharacterBase::OnDestroy() {
 }
 
 bool CharacterBase::FightRunning() {
-    const GameManager* gm = GameManager::instance();
+    const LevelState* gm = LevelState::instance();
     return gm && gm->fightStartedBool && !gm->fightEndedBool;
 }
 

@@ -11,7 +11,7 @@
 #include "foundation/GameRandom.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/Boss.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "main_mode/EnemySlotTag.h"
 #include "main_mode/EnemySpawnLogic.h"
 #include "main_mode/FightRoster.h"

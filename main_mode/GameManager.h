@@ -5,8 +5,8 @@
 
 #include "arena/BoardDrag.h"
 #include "arena/BoardRules.h"
-#include "content/SpinnerCatalog.h"
 #include "foundation/CustomSingleton.h"
+#include "main_mode/LevelState.h"
 #include "platform/core/Math.h"
 #include "platform/core/Signal.h"
 
@@ -18,31 +18,16 @@ class SpawnPoint;
 // Between fights it runs the board (the arena's drag, by this mode's merge
 // rules), buying, and the coin wallet. It runs the level: the start
 // sequence, the fight's start, its win and loss, and leaving the level.
-class GameManager : public CustomSingleton<GameManager>, private BoardRules {
+class GameManager : public CustomSingleton<GameManager>, public LevelState, private BoardRules {
 public:
-    static constexpr int kTargetFrameRate = 60;
-    static inline const std::string defaultSpinnerName = "Top1";
+    GameManager() : LevelState(&CurrentLevel) {}
+    using CustomSingleton<GameManager>::instance;
 
-    // Rosters. Template i is the spinner of level index i.
-    std::vector<SpinnerTemplate> playersPrefebs;
-    std::vector<SpinnerTemplate> enemyPrefebs;
-    std::vector<PlayerSpinner*> players;
-    std::vector<CharacterBase*> enemies;
-    eng::Object* playerSpinnerParent = nullptr;
+    static constexpr int kTargetFrameRate = 60;
+
     bool firstLoad = false;  // the saved board has been restored; buying waits for it
 
-    // Fight state, owned by the level flow; the board is only handled while
-    // neither is set. A scene runs exactly one fight: fightEndedBool never
-    // returns to false.
-    bool fightStartedBool = false;
-    bool fightEndedBool = false;
-    // Raised when the fight starts and when it ends (bosses compute their
-    // scrap reward at the start).
-    eng::Signal<> fightStarted;
-    eng::Signal<> fightEnded;
     bool levelWin = false;
-    // Shown behind the arena, one at a time by the level index.
-    std::vector<eng::Object*> backgrounds;
     // The resume offer of an interrupted gauntlet run; unset while the
     // gauntlet's entry button is not in the scene.
     std::function<bool()> gauntletDuringEvent;
@@ -53,7 +38,6 @@ public:
     // The drag over the board, by this mode's rules (below).
     BoardDrag board{*this};
 
-    float coinCount = 0;  // the live coin wallet (stored as TotalCoinsFloat)
     // The level's coin reward while the level-end panel pays it out (counted
     // up, then multiplied); 0 at the scene start. Leaving the level stores
     // the wallet at fight start plus this.
@@ -80,7 +64,7 @@ public:
     void NextLevel();
     void Restart();
     void AddMoneyInEnd();
-    void CheckForGauntletMode(bool levelstartCanvasCheck);
+    void CheckForGauntletMode(bool levelstartCanvasCheck) override;
     void CheckFirstFail();
     void LoadScrapUpgradeScene();
     void ComebackFromTheScrapUpgrade();
@@ -93,7 +77,7 @@ public:
     // Buying and the wallet.
     void SpawnChar();
     void SpawnCharRV();
-    void AddMoney(int value);
+    void AddMoney(int value) override;
     void VibrateIt();
 
     // Spawn price on the very first start: 15 x level index + 15.
@@ -102,6 +86,7 @@ public:
     static int NextSpawnCost(int price) { return price + price / 2; }
 
 private:
+    static LevelState* CurrentLevel() { return instance(); }
     void InitWallet();
     void StartLevel();
     // Every frame of a fight: the win test first, then the loss test.

@@ -10,7 +10,7 @@
 #include "foundation/SettingsStore.h"
 #include "foundation/SoundManager.h"
 #include "foundation/settings/GameSettings.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "arena/ParticalManager.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/SaveManager.h"
@@ -64,18 +64,18 @@ int SpinnerManager::CheckIfGridAvaliable() const {
 }
 
 PlayerSpinner& SpinnerManager::Create(int templateIndex, eng::Vec3 position) const {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     return SpinnerFactory::CreatePlayer(templateIndex, position, gm ? gm->playerSpinnerParent : nullptr);
 }
 
 void SpinnerManager::SpawnPlayerSpinner(int index, int spinnerLevel) {
     const auto& slots = PlayerSlots();
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (index < 0 || index >= static_cast<int>(slots.size()) || !gm) return;
     SpawnPoint* slot = slots[static_cast<size_t>(index)];
     PlayerSpinner& spinner = Create(spinnerLevel, Flat(slot->object().transform.position() + slot->offset));
     if (SoundManager* sound = SoundManager::instance()) sound->SpinnerSpawnedSound();
-    spinner.object().name = BoardName(GameManager::defaultSpinnerName, std::to_string(index));
+    spinner.object().name = BoardName(LevelState::defaultSpinnerName, std::to_string(index));
     if (ParticalManager* fx = ParticalManager::instance()) fx->poofSFX(spinner.object().transform.position());
     slot->charOnPoint = &spinner;
     slot->hasPlace = false;
@@ -85,7 +85,7 @@ void SpinnerManager::SpawnPlayerSpinner(int index, int spinnerLevel) {
 }
 
 void SpinnerManager::LoadPlayerSpinners() {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm) return;
     const auto& slots = PlayerSlots();
     eng::KeyValueStore& store = SettingsStore::Get();
@@ -107,7 +107,7 @@ void SpinnerManager::LoadPlayerSpinners() {
             SpawnPoint* slot = slots[static_cast<size_t>(s)];
             if (!slot->CheckIfAvaliable()) continue;  // slot already taken: dropped
             PlayerSpinner& spinner = Create(level - 1, Flat(slot->object().transform.position()));
-            spinner.object().name = GameManager::defaultSpinnerName + "_" + std::to_string(s);
+            spinner.object().name = LevelState::defaultSpinnerName + "_" + std::to_string(s);
             slot->charOnPoint = &spinner;
             slot->hasPlace = false;
             spinner.spawnPoint = slot;
@@ -118,7 +118,7 @@ void SpinnerManager::LoadPlayerSpinners() {
 }
 
 int SpinnerManager::GetSavedSpinners() const {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm) return 0;
     eng::KeyValueStore& store = SettingsStore::Get();
     const int spawnLevel = GameSettings::SpawnBlade.Get();
@@ -133,7 +133,7 @@ int SpinnerManager::GetSavedSpinners() const {
 }
 
 void SpinnerManager::HighlightMergeableSpinner(PlayerSpinner* currentSpinner) {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     EnvironmentManager* env = EnvironmentManager::instance();
     if (!gm || !env || !currentSpinner) return;
     for (PlayerSpinner* other : gm->players) {
@@ -152,7 +152,7 @@ void SpinnerManager::ResetHighlight() {
 }
 
 int SpinnerManager::GetHighestSpinnerOnBoard() const {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     int highest = -1;
     if (gm)
         for (const PlayerSpinner* p : gm->players) highest = std::max(highest, p->level - 1);
@@ -160,7 +160,7 @@ int SpinnerManager::GetHighestSpinnerOnBoard() const {
 }
 
 void SpinnerManager::UpgradeSpawnSpinner() {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     const int last = gm ? static_cast<int>(gm->playersPrefebs.size()) - 1 : 0;
     GameSettings::SpawnBlade.Set(std::min(GameSettings::SpawnBlade.Get() + 1, std::max(last, 0)));
     if (UIManager* ui = UIManager::instance()) ui->ShowSpawnBladePicture(GameSettings::SpawnBlade.Get());

@@ -11,7 +11,7 @@
 #include "main_mode/AmountCounter.h"
 #include "main_mode/CashMultiplier.h"
 #include "main_mode/EnemyLineups.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "main_mode/LevelEndScript.h"
 #include "main_mode/LevelStartPanel.h"
 #include "main_mode/ScrapManager.h"
@@ -95,7 +95,7 @@ void UIManager::SetWinPanel() {
 }
 
 void UIManager::BackGroundChange() {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm || gm->backgrounds.empty()) return;
     const int count = static_cast<int>(gm->backgrounds.size());
     int chosen = (GameSettings::LevelNoInfinity.Get() + 1) / 10;
@@ -160,7 +160,7 @@ void UIManager::BladesPannelCloseButtonPressed() {
 
 void UIManager::SetRVButton() {
     if (!Spawn || !SpawnRV) return;
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     const float wallet = gm ? gm->coinCount : GameSettings::TotalCoinsFloat.Get();
     const bool affordable = wallet >= static_cast<float>(GameSettings::SpawnCost.Get());
     Spawn->object().SetActive(affordable);
@@ -223,7 +223,7 @@ bool UIManager::IsBoardInputBlocked() const {
 
 void UIManager::Update() {
     // A board with spinners on it nudges the player towards the fight.
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm || gm->players.empty() || gm->fightStartedBool) {
         shakeTimer_ = 0;
         return;
