@@ -9,7 +9,6 @@
 #include "foundation/GameRandom.h"
 #include "arena/BattleEffects.h"
 #include "arena/BattlePhysics.h"
-#include "main_mode/FightRoster.h"
 #include "main_mode/LevelState.h"
 #include "arena/HealthBar.h"
 #include "platform/core/Engine.h"
@@ -37,7 +36,6 @@ void CharacterBase::Awake() {
     rb = object().GetComponent<eng::Rigidbody>();
     if (!healthBar) healthBar = object().GetComponentInChildren<HealthBar>();
     BattlePhysics::Setup();
-    BattlePhysics::SetRoster(&FightRoster::Samples);
 }
 
 void CharacterBase::OnDestroy() {

@@ -10,11 +10,10 @@
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/AmountCounter.h"
 #include "main_mode/CashMultiplier.h"
-#include "main_mode/EnemyLineups.h"
+#include "main_mode/BossLevel.h"
 #include "main_mode/LevelState.h"
 #include "main_mode/LevelEndScript.h"
 #include "main_mode/LevelStartPanel.h"
-#include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerSpawnLogic.h"
 #include "main_mode/UnlockBladeScript.h"
 #include "platform/core/Engine.h"
@@ -53,13 +52,13 @@ void UIManager::InitializeUI() {
 }
 
 bool UIManager::IsHardLevel(int levelIndex) {
-    if (EnemyLineups::IsBossLevel(levelIndex)) return false;
+    if (BossLevel::Is(levelIndex)) return false;
     const SpinnerSpawnLogic* logic = SpinnerSpawnLogic::instance();
     return logic && logic->GetDifficultyLevel(levelIndex, false) == DiffucultyLevel::hard;
 }
 
 int UIManager::LevelCompletionBonus(int levelIndex) {
-    if (EnemyLineups::IsBossLevel(levelIndex)) return 3;
+    if (BossLevel::Is(levelIndex)) return 3;
     return IsHardLevel(levelIndex) ? 2 : 1;
 }
 
@@ -79,7 +78,7 @@ void UIManager::CheckForDailyRewards() {
 void UIManager::CheckForAnnouncements() {
     if (GameSettings::ConsecutiveLose.Get() != 0) return;  // a retry is not announced
     const int level = GameSettings::LevelNoInfinity.Get();
-    if (EnemyLineups::IsBossLevel(level)) {
+    if (BossLevel::Is(level)) {
         if (bossLevelStartPanel) bossLevelStartPanel->EnablePanel();
     } else if (IsHardLevel(level)) {
         if (hardLevelStartPanel) hardLevelStartPanel->EnablePanel();
@@ -104,14 +103,12 @@ void UIManager::BackGroundChange() {
         if (eng::Object* b = gm->backgrounds[static_cast<size_t>(i)]) b->SetActive(i == chosen);
 }
 
-void UIManager::UpdateScrapTextInGame(int startScrapCount) {
+void UIManager::UpdateScrapTextInGame(int startScrapCount, int scrapCount) {
     if (!scrapText) return;
     engine().tweens.Kill(kScrapCounterId);
     eng::UiText* text = scrapText;
     text->text = AmountCounter::Whole(static_cast<float>(startScrapCount));
-    const ScrapManager* scrap = ScrapManager::instance();
-    const float to = static_cast<float>(scrap ? scrap->levelTotalSpinnerScrapCount : startScrapCount);
-    AmountCounter::Count(engine(), static_cast<float>(startScrapCount), to, kScrapCountSeconds,
+    AmountCounter::Count(engine(), static_cast<float>(startScrapCount), static_cast<float>(scrapCount), kScrapCountSeconds,
                          [text](float v) { text->text = AmountCounter::Whole(v); })
         .SetDelay(kScrapCountDelay)
         .SetId(kScrapCounterId)
