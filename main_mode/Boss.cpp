@@ -1,6 +1,6 @@
 #include "main_mode/Boss.h"
 
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "arena/HealthBar.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/SpinnerBase.h"
@@ -18,7 +18,7 @@ void Boss::Awake() {
 }
 
 void Boss::Start() {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm || subscribed_) return;
     fightStartedId_ = gm->fightStarted.Add([this] { ComputeScrapReward(); });
     subscribed_ = true;
@@ -26,13 +26,13 @@ void Boss::Start() {
 
 void Boss::OnDestroy() {
     if (subscribed_)
-        if (GameManager* gm = GameManager::instance()) gm->fightStarted.Remove(fightStartedId_);
+        if (LevelState* gm = LevelState::instance()) gm->fightStarted.Remove(fightStartedId_);
     subscribed_ = false;
     CharacterBase::OnDestroy();
 }
 
 void Boss::ComputeScrapReward() {
-    const GameManager* gm = GameManager::instance();
+    const LevelState* gm = LevelState::instance();
     const TuningManager* tuning = TuningManager::instance();
     if (!gm || gm->enemies.empty()) return;
     const int perLevel = tuning ? tuning->scrapRewardSpinnerMultiplier : 10;
@@ -48,7 +48,7 @@ void Boss::FixedUpdate() {
         return;
     }
     // A boss never moves by itself; its target only aims its animations.
-    if (!currentTarget) currentTarget = PickTarget(GameManager::instance()->players);
+    if (!currentTarget) currentTarget = PickTarget(LevelState::instance()->players);
 }
 
 void Boss::OnContactBegin(const eng::Contact& contact) {
@@ -76,7 +76,7 @@ void Boss::Die() {
     if (destroyed) return;
     health = 0;
     // Scrap particles come with the scrap upgrade feature.
-    if (GameManager* gm = GameManager::instance()) std::erase(gm->enemies, this);
+    if (LevelState* gm = LevelState::instance()) std::erase(gm->enemies, this);
     currentTarget = nullptr;
     if (auto* collider = object().GetComponent<eng::CircleCollider>()) collider->isTrigger = true;
     playingDead = true;

@@ -9,8 +9,7 @@
 #include "foundation/GameRandom.h"
 #include "arena/BattleEffects.h"
 #include "arena/BattlePhysics.h"
-#include "main_mode/FightRoster.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "arena/HealthBar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -37,7 +36,6 @@ void CharacterBase::Awake() {
     rb = object().GetComponent<eng::Rigidbody>();
     if (!healthBar) healthBar = object().GetComponentInChildren<HealthBar>();
     BattlePhysics::Setup();
-    BattlePhysics::SetRoster(&FightRoster::Samples);
 }
 
 void CharacterBase::OnDestroy() {
@@ -54,7 +52,7 @@ void CharacterBase::OnDestroy() {
 }
 
 bool CharacterBase::FightRunning() {
-    const GameManager* gm = GameManager::instance();
+    const LevelState* gm = LevelState::instance();
     return gm && gm->fightStartedBool && !gm->fightEndedBool;
 }
 

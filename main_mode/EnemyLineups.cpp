@@ -12,7 +12,7 @@
 #include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/Boss.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "main_mode/EnemySlotTag.h"
 #include "main_mode/EnemySpawnLogic.h"
 #include "main_mode/FightRoster.h"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/CustomSingleton.h"
+#include "main_mode/BossLevel.h"
 
 namespace eng {
 class Object;
@@ -22,7 +23,7 @@ public:
     static constexpr int kBossesByStage[6] = {1, 2, 2, 3, 2, 3};
     static constexpr float kBossHeight = -0.75f;
 
-    static bool IsBossLevel(int levelIndex) { return (levelIndex + 1) % 6 == 0; }
+    static bool IsBossLevel(int levelIndex) { return BossLevel::Is(levelIndex); }
     static int GetBossStageIndex(int levelIndex) { return ((levelIndex + 1) / 6 - 1) % 6; }
 
     // Level start: a boss level gets its bosses, every other level the

@@ -1,6 +1,6 @@
 #include "main_mode/EnemySpinner.h"
 
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "arena/HealthBar.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/ChallengeProgress.h"
@@ -20,7 +20,7 @@ void EnemySpinner::FixedUpdate() {
         DestroySpinner();
         return;
     }
-    const GameManager* gm = GameManager::instance();
+    const LevelState* gm = LevelState::instance();
     if (!currentTarget) {
         currentTarget = PickTarget(gm->players);
         return;
@@ -47,7 +47,7 @@ void EnemySpinner::DestroySpinner() {
     if (destroyed) return;
     SpinnerBase::DestroySpinner();
     // Scrap particles come with the scrap upgrade feature.
-    if (GameManager* gm = GameManager::instance()) std::erase(gm->enemies, this);
+    if (LevelState* gm = LevelState::instance()) std::erase(gm->enemies, this);
     if (spinnerCollider) spinnerCollider->isTrigger = true;  // nothing bounces off it any more
     ChallengeProgress::Report(ChallengeType::Kill, 1);
     ForgetTargetOf(currentTarget);

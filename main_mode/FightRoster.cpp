@@ -1,13 +1,13 @@
 #include "main_mode/FightRoster.h"
 
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "main_mode/PlayerSpinner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Rigidbody.h"
 
 std::vector<CharacterBase*>& FightRoster::Enemies() {
-    if (GameManager* game = GameManager::instance()) return game->enemies;
+    if (LevelState* game = LevelState::instance()) return game->enemies;
     // Without a main scene nothing may keep what is appended here.
     static std::vector<CharacterBase*> none;
     none.clear();
@@ -15,12 +15,12 @@ std::vector<CharacterBase*>& FightRoster::Enemies() {
 }
 
 std::vector<PlayerSpinner*> FightRoster::Players() {
-    const GameManager* game = GameManager::instance();
+    const LevelState* game = LevelState::instance();
     return game ? game->players : std::vector<PlayerSpinner*>{};
 }
 
 eng::Object* FightRoster::SpinnerParent() {
-    const GameManager* game = GameManager::instance();
+    const LevelState* game = LevelState::instance();
     return game ? game->playerSpinnerParent : nullptr;
 }
 
@@ -34,7 +34,7 @@ BattlePhysics::FighterSample Sample(const CharacterBase& f, const char* side) {
 
 std::vector<BattlePhysics::FighterSample> FightRoster::Samples() {
     std::vector<BattlePhysics::FighterSample> out;
-    const GameManager* gm = eng::Engine::HasCurrent() ? GameManager::instance() : nullptr;
+    const LevelState* gm = eng::Engine::HasCurrent() ? LevelState::instance() : nullptr;
     if (!gm) return out;
     for (const PlayerSpinner* p : gm->players) out.push_back(Sample(*p, "player"));
     for (const CharacterBase* e : gm->enemies) out.push_back(Sample(*e, "enemy"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/BattlePhysics.h"
 #include "arena/EnvironmentManager.h"
 #include "foundation/Extension.h"
 #include "foundation/GameServices.h"
@@ -11,6 +12,7 @@
 #include "main_mode/BalanceManager.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/EnemyLineups.h"
+#include "main_mode/FightRoster.h"
 #include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerManager.h"
 #include "main_mode/UIManager.h"
@@ -28,6 +30,8 @@ void GameManager::Awake() {
     if (playersPrefebs.empty()) playersPrefebs = SpinnerCatalog::Shipped().players();
     if (enemyPrefebs.empty()) enemyPrefebs = SpinnerCatalog::Shipped().enemies();
     if (!playerSpinnerParent) playerSpinnerParent = &object();
+    // The arena's fighter report samples this mode's rosters.
+    BattlePhysics::SetRoster(&FightRoster::Samples);
     ReportContext::mainFightActive = [this] { return fightStartedBool; };
 }
 

@@ -3,49 +3,31 @@
 #include <string>
 #include <vector>
 
-#include "content/SpinnerCatalog.h"
+#include "arena/BoardDrag.h"
+#include "arena/BoardRules.h"
 #include "foundation/CustomSingleton.h"
+#include "main_mode/LevelState.h"
 #include "platform/core/Math.h"
 #include "platform/core/Signal.h"
-#include "platform/physics/PhysicsTypes.h"
 
 class PlayerSpinner;
 class CharacterBase;
 class SpawnPoint;
 
 // The main scene's controller: one per load of the main scene (one level).
-// Between fights it runs the board: picking, dragging and dropping spinners,
-// merging, buying, and the coin wallet. It runs the level: the start
+// Between fights it runs the board (the arena's drag, by this mode's merge
+// rules), buying, and the coin wallet. It runs the level: the start
 // sequence, the fight's start, its win and loss, and leaving the level.
-class GameManager : public CustomSingleton<GameManager> {
+class GameManager : public CustomSingleton<GameManager>, public LevelState, private BoardRules {
 public:
-    static constexpr int kTargetFrameRate = 60;
-    static inline const std::string defaultSpinnerName = "Top1";
-    static constexpr int kPickLayer = 10;       // layer of the player spinners
-    static constexpr float kRayLength = 200;    // camera ray, world units
-    static constexpr float kDownRayLength = 5;  // from a spinner onto its slot
-    static constexpr float kPickEnlarge = 0.3f; // added to each scale axis
+    GameManager() : LevelState(&CurrentLevel) {}
+    using CustomSingleton<GameManager>::instance;
 
-    // Rosters. Template i is the spinner of level index i.
-    std::vector<SpinnerTemplate> playersPrefebs;
-    std::vector<SpinnerTemplate> enemyPrefebs;
-    std::vector<PlayerSpinner*> players;
-    std::vector<CharacterBase*> enemies;
-    eng::Object* playerSpinnerParent = nullptr;
+    static constexpr int kTargetFrameRate = 60;
+
     bool firstLoad = false;  // the saved board has been restored; buying waits for it
 
-    // Fight state, owned by the level flow; the board is only handled while
-    // neither is set. A scene runs exactly one fight: fightEndedBool never
-    // returns to false.
-    bool fightStartedBool = false;
-    bool fightEndedBool = false;
-    // Raised when the fight starts and when it ends (bosses compute their
-    // scrap reward at the start).
-    eng::Signal<> fightStarted;
-    eng::Signal<> fightEnded;
     bool levelWin = false;
-    // Shown behind the arena, one at a time by the level index.
-    std::vector<eng::Object*> backgrounds;
     // The resume offer of an interrupted gauntlet run; unset while the
     // gauntlet's entry button is not in the scene.
     std::function<bool()> gauntletDuringEvent;
@@ -53,13 +35,9 @@ public:
     // The confetti of a win; unset: none.
     std::function<void()> playConfetti;
 
-    // Drag state.
-    PlayerSpinner* selectedObj = nullptr;
-    SpawnPoint* orgGrid = nullptr;
-    SpawnPoint* currentGrid = nullptr;
-    eng::Vec3 orgScale;
+    // The drag over the board, by this mode's rules (below).
+    BoardDrag board{*this};
 
-    float coinCount = 0;  // the live coin wallet (stored as TotalCoinsFloat)
     // The level's coin reward while the level-end panel pays it out (counted
     // up, then multiplied); 0 at the scene start. Leaving the level stores
     // the wallet at fight start plus this.
@@ -86,7 +64,7 @@ public:
     void NextLevel();
     void Restart();
     void AddMoneyInEnd();
-    void CheckForGauntletMode(bool levelstartCanvasCheck);
+    void CheckForGauntletMode(bool levelstartCanvasCheck) override;
     void CheckFirstFail();
     void LoadScrapUpgradeScene();
     void ComebackFromTheScrapUpgrade();
@@ -96,20 +74,10 @@ public:
     // Fills the enemy side for this level (boss line-up or hit-point budget).
     void LoadEnemy();
 
-    // Board handling, every frame of the merge phase.
-    void TryToPickDraggableObject();
-    void HighlightGrid();
-    bool CastRay(int layerMask, eng::RaycastHit& hit) const;
-    void ResolveDrop();
-    void TryToPlaceDraggableObject();
-    void TryToMergeSpinners();
-    void MergeIt();
-    void SpinnerGoesBackToItsOriginalPos();
-
     // Buying and the wallet.
     void SpawnChar();
     void SpawnCharRV();
-    void AddMoney(int value);
+    void AddMoney(int value) override;
     void VibrateIt();
 
     // Spawn price on the very first start: 15 x level index + 15.
@@ -118,6 +86,7 @@ public:
     static int NextSpawnCost(int price) { return price + price / 2; }
 
 private:
+    static LevelState* CurrentLevel() { return instance(); }
     void InitWallet();
     void StartLevel();
     // Every frame of a fight: the win test first, then the loss test.
@@ -128,11 +97,18 @@ private:
     void ReportBoardSummary();
     std::string LevelDifficultyName() const;
     void LeaveLevel();
-    bool BoardInputBlocked() const;
-    SpawnPoint* SlotBelow(eng::Vec3 position) const;
+    // The board's rules (GameManagerBoard.cpp).
+    bool BoardInputBlocked() const override;
+    eng::Component* Draggable(eng::Object& hit) override;
+    void Lifted(eng::Component& fighter) override;
+    void Released() override;
+    Pair Compare(const eng::Component& dragged, const eng::Component& onCell) const override;
+    void Refused(bool levelsDiffer) override;
+    void Placed(eng::Component& fighter, SpawnPoint& cell) override;
+    eng::Component* Merge(eng::Component& dragged, eng::Component& onCell, SpawnPoint& cell) override;
+    // Replaces the pair with what it makes, on `cell`, and saves the board.
+    PlayerSpinner& MergeIt(PlayerSpinner& dragged, PlayerSpinner& target, SpawnPoint& cell);
     void RefreshWalletAndPrice();
     void ReportSpawnOnboarding();
     void ReachNewLevel(int category);
-    // Ends the pick-up look: scale back to orgScale, drawn on the board again.
-    void PutDown();
 };

@@ -1,16 +1,12 @@
-// The board half of GameManager: picking, dragging and dropping spinners,
-// and the merge.
+// The board half of GameManager: its rules for the arena's drag over the
+// board (what may be lifted, placing, and what a merge makes).
 #include <algorithm>
 
 #include "main_mode/SpinnerFactory.h"
-#include "content/visuals/SpinnerVisual.h"
-#include "foundation/CameraManager.h"
-#include "arena/EnvironmentManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/GameManager.h"
-#include "arena/Layers.h"
 #include "arena/ParticalManager.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/SaveManager.h"
@@ -19,16 +15,9 @@
 #include "main_mode/UIManager.h"
 #include "main_mode/ChallengeProgress.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Camera.h"
 #include "services/SpinnerMergeEventManager.h"
 
 namespace {
-
-eng::Vec3 OnSlot(const SpawnPoint& slot) {
-    const eng::Vec3 p = slot.object().transform.position() + slot.offset;
-    return {p.x, 0, p.z};
-}
 
 void Save() {
     if (SaveManager* save = SaveManager::instance()) save->SavePlayerSpinners();
@@ -38,156 +27,71 @@ SoundManager* Sound() { return SoundManager::instance(); }
 
 }  // namespace
 
-void GameManager::PutDown() {
-    if (!selectedObj) return;
-    selectedObj->object().transform.localScale = orgScale;
-    if (auto* look = selectedObj->object().GetComponent<SpinnerVisual>()) look->SetLifted(false);
-}
-
 void GameManager::Update() {
     if (fightStartedBool || fightEndedBool) {
         CheckFightEnd();
         return;
     }
-    TryToPickDraggableObject();
-    HighlightGrid();
-    if (selectedObj && engine().input.GetPointerUp() && currentGrid) {
-        ResolveDrop();
-        PutDown();
-        if (EnvironmentManager* env = EnvironmentManager::instance())
-            if (env->placementGrid) env->placementGrid->SetActive(false);
-        orgScale = {};
-        selectedObj = nullptr;
-        currentGrid = nullptr;
-        orgGrid = nullptr;
-    }
+    board.Update(engine().input);
 }
 
-void GameManager::LateUpdate() {
-    if (!engine().input.GetPointerUp()) return;
-    if (SpinnerManager* sm = SpinnerManager::instance()) sm->ResetHighlight();
-    // A release with no slot ever found under the spinner: it goes home.
-    if (selectedObj && !currentGrid) {
-        PutDown();
-        if (orgGrid) SpinnerGoesBackToItsOriginalPos();
-        selectedObj = nullptr;
-        orgGrid = nullptr;
-    }
-}
+void GameManager::LateUpdate() { board.LateUpdate(engine().input); }
 
 bool GameManager::BoardInputBlocked() const {
     UIManager* ui = UIManager::instance();
     return (ui && ui->IsBoardInputBlocked()) || engine().input.pressStartedOnUi();
 }
 
-bool GameManager::CastRay(int layerMask, eng::RaycastHit& hit) const {
-    eng::PhysicsWorld* world = eng::PhysicsWorld::Current();
-    if (!world) return false;
-    const eng::Camera camera(CameraManager::ViewPose());
-    const eng::Ray ray = camera.ScreenPointToRay(engine().input.pointerPosition());
-    return world->Raycast(ray.origin, ray.direction, kRayLength, 1u << layerMask, hit);
+eng::Component* GameManager::Draggable(eng::Object& hit) {
+    PlayerSpinner* spinner = hit.GetComponent<PlayerSpinner>();
+    return spinner && !spinner->bonusSpinner ? spinner : nullptr;
 }
 
-SpawnPoint* GameManager::SlotBelow(eng::Vec3 position) const {
-    eng::PhysicsWorld* world = eng::PhysicsWorld::Current();
-    eng::RaycastHit hit;
-    if (!world || !world->RaycastDown(position, kDownRayLength, Layers::Mask(Layers::kPlayerSlot), hit)) return nullptr;
-    return hit.object ? hit.object->GetComponent<SpawnPoint>() : nullptr;
-}
-
-void GameManager::TryToPickDraggableObject() {
-    if (!engine().input.GetPointerDown() || selectedObj || BoardInputBlocked()) return;
-    eng::RaycastHit hit;
-    if (!CastRay(kPickLayer, hit) || !hit.object) return;
-    PlayerSpinner* spinner = hit.object->GetComponent<PlayerSpinner>();
-    if (!spinner || spinner->bonusSpinner) return;
+void GameManager::Lifted(eng::Component& fighter) {
     VibrateIt();
-    selectedObj = spinner;
-    eng::Transform& t = spinner->object().transform;
-    orgScale = t.localScale;
-    t.localScale = orgScale + eng::Vec3{kPickEnlarge, kPickEnlarge, kPickEnlarge};
-    if (auto* look = spinner->object().GetComponent<SpinnerVisual>()) {
-        look->Squash();
-        look->SetLifted(true);
-    }
-    if (SpinnerManager* sm = SpinnerManager::instance()) sm->HighlightMergeableSpinner(spinner);
-    // Lifted a little so the downward ray starts above the slot collider.
-    orgGrid = SlotBelow(t.position() + eng::Vec3{0, 1, 0});
+    if (SpinnerManager* sm = SpinnerManager::instance()) sm->HighlightMergeableSpinner(static_cast<PlayerSpinner*>(&fighter));
 }
 
-void GameManager::HighlightGrid() {
-    if (!selectedObj || !engine().input.GetPointer()) return;
-    // The world point under the pointer at the spinner's depth from the camera.
-    const eng::Camera camera(CameraManager::ViewPose());
-    eng::Transform& t = selectedObj->object().transform;
-    const float depth = camera.WorldToScreen(t.position()).depth;
-    const eng::Ray ray = camera.ScreenPointToRay(engine().input.pointerPosition());
-    const float along = eng::Vec3::Dot(ray.direction, camera.Forward());
-    if (along <= 1e-4f) return;
-    const eng::Vec3 p = ray.At(depth / along);
-    t.SetPosition({std::clamp(p.x, -3.0f, 3.0f), 0, std::clamp(p.z, 0.0f, 3.5f)});
-    if (SpawnPoint* slot = SlotBelow(t.position() + eng::Vec3{0, 1, 0})) {
-        currentGrid = slot;
-        if (EnvironmentManager* env = EnvironmentManager::instance())
-            if (env->placementGrid) {
-                env->placementGrid->SetActive(true);
-                env->placementGrid->transform.SetPosition(slot->object().transform.position());
-            }
-    }
+void GameManager::Released() {
+    if (SpinnerManager* sm = SpinnerManager::instance()) sm->ResetHighlight();
 }
 
-void GameManager::ResolveDrop() {
-    if (currentGrid->CheckIfAvaliable()) {
-        TryToPlaceDraggableObject();
-        return;
-    }
-    auto* target = dynamic_cast<PlayerSpinner*>(currentGrid->charOnPoint);
-    if (currentGrid == orgGrid || !target) {
-        VibrateIt();
-        SpinnerGoesBackToItsOriginalPos();
-        return;
-    }
-    if (target->spawnChar.currentLevel == selectedObj->spawnChar.currentLevel) {
-        TryToMergeSpinners();
-        return;
-    }
-    if (SoundManager* s = Sound()) s->FailedMergeSound();
+BoardRules::Pair GameManager::Compare(const eng::Component& dragged, const eng::Component& onCell) const {
+    const auto* target = dynamic_cast<const PlayerSpinner*>(&onCell);
+    if (!target) return Pair::Foreign;
+    const auto& mine = static_cast<const PlayerSpinner&>(dragged);
+    return target->spawnChar.currentLevel == mine.spawnChar.currentLevel ? Pair::SameLevel : Pair::OtherLevel;
+}
+
+void GameManager::Refused(bool levelsDiffer) {
+    if (levelsDiffer)
+        if (SoundManager* s = Sound()) s->FailedMergeSound();
     VibrateIt();
-    SpinnerGoesBackToItsOriginalPos();
 }
 
-void GameManager::SpinnerGoesBackToItsOriginalPos() {
-    if (selectedObj && orgGrid) selectedObj->object().transform.SetPosition(OnSlot(*orgGrid));
-}
-
-void GameManager::TryToPlaceDraggableObject() {
+void GameManager::Placed(eng::Component& fighter, SpawnPoint& cell) {
     VibrateIt();
     if (SoundManager* s = Sound()) s->GauntletSpinnerPlacedSound();
-    eng::Object& o = selectedObj->object();
-    o.transform.SetPosition(OnSlot(*currentGrid));
-    o.name = SpinnerManager::BoardName(o.name, currentGrid->object().name);
+    eng::Object& o = fighter.object();
+    o.name = SpinnerManager::BoardName(o.name, cell.object().name);
+    static_cast<PlayerSpinner&>(fighter).spawnPoint = &cell;
     Save();
-    if (orgGrid) orgGrid->ResetSpawnPoint();
-    currentGrid->charOnPoint = selectedObj;
-    currentGrid->hasPlace = false;
-    selectedObj->spawnPoint = currentGrid;
 }
 
-void GameManager::TryToMergeSpinners() {
-    auto* target = dynamic_cast<PlayerSpinner*>(currentGrid->charOnPoint);
-    if (!target || target->bonusSpinner || target->spawnChar.maxForm) {
-        SpinnerGoesBackToItsOriginalPos();
+eng::Component* GameManager::Merge(eng::Component& dragged, eng::Component& onCell, SpawnPoint& cell) {
+    auto& target = static_cast<PlayerSpinner&>(onCell);
+    if (target.bonusSpinner || target.spawnChar.maxForm) {
         if (UIManager* ui = UIManager::instance()) ui->ShakeFightButton();
-        return;
+        return nullptr;
     }
     ChallengeProgress::Report(ChallengeType::Merge, 1);
-    const int category = target->level - 1;  // "Top1" is 0
+    const int category = target.level - 1;  // "Top1" is 0
     if (category < CheckedSettings::HighestSpinner()) {
         if (SoundManager* s = Sound()) s->MergeSound();
     } else {
         ReachNewLevel(category);
     }
-    MergeIt();
+    return &MergeIt(static_cast<PlayerSpinner&>(dragged), target, cell);
 }
 
 void GameManager::ReachNewLevel(int category) {
@@ -208,29 +112,24 @@ void GameManager::ReachNewLevel(int category) {
     if (events) events->SpinnerUnlocked();
 }
 
-void GameManager::MergeIt() {
+PlayerSpinner& GameManager::MergeIt(PlayerSpinner& dragged, PlayerSpinner& target, SpawnPoint& cell) {
     VibrateIt();
-    if (auto* events = SpinnerMergeEventManager::instance()) events->SpinnersMerged(std::to_string(selectedObj->level + 1));
-    PlayerSpinner* dragged = selectedObj;
-    auto* target = dynamic_cast<PlayerSpinner*>(currentGrid->charOnPoint);
-    const int upper = dragged->spawnChar.upperForm;
-    const eng::Vec3 at = target->object().transform.position();
-    for (PlayerSpinner* gone : {dragged, target}) {
+    if (auto* events = SpinnerMergeEventManager::instance()) events->SpinnersMerged(std::to_string(dragged.level + 1));
+    const int upper = dragged.spawnChar.upperForm;
+    const eng::Vec3 at = target.object().transform.position();
+    for (PlayerSpinner* gone : {&dragged, &target}) {
         gone->object().SetActive(false);
         std::erase(players, gone);
         engine().Destroy(&gone->object());
     }
-    if (orgGrid) orgGrid->ResetSpawnPoint();
-    selectedObj = nullptr;  // the dragged spinner is gone
     PlayerSpinner& merged = SpinnerFactory::CreatePlayer(upper, at, playerSpinnerParent);
-    merged.object().name = SpinnerManager::BoardName(merged.object().name, currentGrid->object().name);
+    merged.object().name = SpinnerManager::BoardName(merged.object().name, cell.object().name);
     if (ParticalManager* fx = ParticalManager::instance()) {
         fx->poofSFX(at);
         fx->MergeFlash(at);
     }
-    currentGrid->charOnPoint = &merged;
-    currentGrid->hasPlace = false;
-    merged.spawnPoint = currentGrid;
+    merged.spawnPoint = &cell;
     players.push_back(&merged);
     Save();
+    return merged;
 }

@@ -1,13 +1,13 @@
 #include "main_mode/LevelProgressionFiller.h"
 
 #include "main_mode/CharacterBase.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "platform/core/Math.h"
 #include "platform/ui/UiImage.h"
 #include "platform/core/Engine.h"
 
 float LevelProgressionFiller::GetTotalEnemyHealth() {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm) return 0;
     float total = 0;
     for (const CharacterBase* enemy : gm->enemies) total += enemy->health;

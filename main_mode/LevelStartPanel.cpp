@@ -1,7 +1,7 @@
 #include "main_mode/LevelStartPanel.h"
 
 #include "foundation/SoundManager.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiButton.h"
@@ -44,6 +44,6 @@ void LevelStartPanel::SkipPanelButtonPressed() {
     CancelInvoke("AutoClose");
     Invoke("CloseAfterSkip", kCloseAfterSkip, [this] {
         DisablePanel();
-        if (GameManager* gm = GameManager::instance()) gm->CheckForGauntletMode(false);
+        if (LevelState* gm = LevelState::instance()) gm->CheckForGauntletMode(false);
     });
 }

@@ -8,7 +8,7 @@
 #include "arena/BattleEffects.h"
 #include "main_mode/Boss.h"
 #include "main_mode/EnemySpinner.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "arena/HealthBar.h"
 #include "main_mode/LevelProgressionFiller.h"
 #include "platform/core/Engine.h"
@@ -35,7 +35,7 @@ void PlayerSpinner::FixedUpdate() {
         hitTimer = 0;
         collisionCheck = true;
     }
-    const GameManager* gm = GameManager::instance();
+    const LevelState* gm = LevelState::instance();
     if (!currentTarget) {
         currentTarget = PickTarget(gm->enemies);
         return;  // moves from the next step on
@@ -76,7 +76,7 @@ void PlayerSpinner::EarnHitReward(const CharacterBase& enemy) const {
     const eng::Vec3 above = enemy.object().transform.position() + eng::Vec3{0, kCoinTextHeight, 0};
     BattleEffects::Get().CoinText(above, Extension::FormatFloatWithPrefix(hitReward, true, true));
     // Half to even, the rounding mode in force by default.
-    if (GameManager* gm = GameManager::instance()) gm->AddMoney(static_cast<int>(std::nearbyint(hitReward)));
+    if (LevelState* gm = LevelState::instance()) gm->AddMoney(static_cast<int>(std::nearbyint(hitReward)));
 }
 
 void PlayerSpinner::GetHit(CharacterBase* hitter, const eng::Contact& collision, float damageMultiplier,
@@ -89,13 +89,13 @@ void PlayerSpinner::ShowSpark(eng::Vec3 point) const { BattleEffects::Get().Spar
 void PlayerSpinner::DestroySpinner() {
     if (destroyed) return;
     SpinnerBase::DestroySpinner();
-    if (GameManager* gm = GameManager::instance()) std::erase(gm->players, this);
+    if (LevelState* gm = LevelState::instance()) std::erase(gm->players, this);
     ForgetTargetOf(currentTarget);
 }
 
 void PlayerSpinner::OnDestroy() {
     // A spinner removed in any other way leaves the roster too.
-    if (GameManager* gm = GameManager::instance()) std::erase(gm->players, this);
+    if (LevelState* gm = LevelState::instance()) std::erase(gm->players, this);
     SpinnerBase::OnDestroy();
 }
 

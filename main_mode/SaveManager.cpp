@@ -3,11 +3,11 @@
 #include <map>
 
 #include "foundation/SettingsStore.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "main_mode/PlayerSpinner.h"
 
 void SaveManager::SavePlayerSpinners() {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm) return;
     eng::KeyValueStore& store = SettingsStore::Get();
     // Clear the previous save level by level: its count and its last entry.

@@ -30,7 +30,7 @@ int ScrapManager::ScrapOf(const CharacterBase& fighter) {
 void ScrapManager::EmitPartical(const CharacterBase& fighter) {
     const int before = levelTotalSpinnerScrapCount;
     levelTotalSpinnerScrapCount += ScrapOf(fighter);
-    if (UIManager* ui = UIManager::instance()) ui->UpdateScrapTextInGame(before);
+    if (UIManager* ui = UIManager::instance()) ui->UpdateScrapTextInGame(before, levelTotalSpinnerScrapCount);
 }
 
 int ScrapManager::GetTotalLevelScrapReward(int levelIndex) {

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "main_mode/SpinnerFactory.h"
-#include "foundation/DebugState.h"
+#include "arena/BoardReport.h"
 #include "arena/EnvironmentManager.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/SoundManager.h"
 #include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/LevelState.h"
 #include "arena/ParticalManager.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/SaveManager.h"
@@ -29,23 +29,18 @@ const std::vector<SpawnPoint*>& PlayerSlots() {
 
 eng::Vec3 Flat(eng::Vec3 p) { return {p.x, 0, p.z}; }
 
-nlohmann::json BoardState() {
-    nlohmann::json board = nlohmann::json::array();
-    const auto& slots = PlayerSlots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        const auto* c = dynamic_cast<const CharacterBase*>(slots[i]->charOnPoint);
-        if (!c) continue;
-        board.push_back({{"slot", i}, {"level", c->level}, {"health", c->health}});
-    }
-    return board;
+bool ReadCell(const eng::Component& onCell, BoardReport::Cell& out) {
+    const auto* c = dynamic_cast<const CharacterBase*>(&onCell);
+    if (!c) return false;
+    out = {c->level, c->health};
+    return true;
 }
 
 }  // namespace
 
-// The producer reads the persistent slot lists only, so it stays valid across
-// main-scene reloads (the next scene's manager registers before the old one
-// is destroyed, and must not be unregistered by it).
-void SpinnerManager::Awake() { DebugState::Register("board", BoardState); }
+// The arena's report reads the persistent slot lists only, so the reader
+// stays valid across main-scene reloads.
+void SpinnerManager::Awake() { BoardReport::SetReader(ReadCell); }
 
 std::string SpinnerManager::BoardName(const std::string& name, const std::string& slotName) {
     return name.substr(0, name.find('_')) + "_" + slotName;
@@ -70,18 +65,18 @@ int SpinnerManager::CheckIfGridAvaliable() const {
 }
 
 PlayerSpinner& SpinnerManager::Create(int templateIndex, eng::Vec3 position) const {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     return SpinnerFactory::CreatePlayer(templateIndex, position, gm ? gm->playerSpinnerParent : nullptr);
 }
 
 void SpinnerManager::SpawnPlayerSpinner(int index, int spinnerLevel) {
     const auto& slots = PlayerSlots();
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (index < 0 || index >= static_cast<int>(slots.size()) || !gm) return;
     SpawnPoint* slot = slots[static_cast<size_t>(index)];
     PlayerSpinner& spinner = Create(spinnerLevel, Flat(slot->object().transform.position() + slot->offset));
     if (SoundManager* sound = SoundManager::instance()) sound->SpinnerSpawnedSound();
-    spinner.object().name = BoardName(GameManager::defaultSpinnerName, std::to_string(index));
+    spinner.object().name = BoardName(LevelState::defaultSpinnerName, std::to_string(index));
     if (ParticalManager* fx = ParticalManager::instance()) fx->poofSFX(spinner.object().transform.position());
     slot->charOnPoint = &spinner;
     slot->hasPlace = false;
@@ -91,7 +86,7 @@ void SpinnerManager::SpawnPlayerSpinner(int index, int spinnerLevel) {
 }
 
 void SpinnerManager::LoadPlayerSpinners() {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm) return;
     const auto& slots = PlayerSlots();
     eng::KeyValueStore& store = SettingsStore::Get();
@@ -114,7 +109,7 @@ void SpinnerManager::LoadPlayerSpinners() {
             SpawnPoint* slot = slots[static_cast<size_t>(s)];
             if (!slot->CheckIfAvaliable()) continue;  // slot already taken: dropped
             PlayerSpinner& spinner = Create(level - 1, Flat(slot->object().transform.position()));
-            spinner.object().name = GameManager::defaultSpinnerName + "_" + std::to_string(s);
+            spinner.object().name = LevelState::defaultSpinnerName + "_" + std::to_string(s);
             slot->charOnPoint = &spinner;
             slot->hasPlace = false;
             spinner.spawnPoint = slot;
@@ -125,7 +120,7 @@ void SpinnerManager::LoadPlayerSpinners() {
 }
 
 int SpinnerManager::GetSavedSpinners() const {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm) return 0;
     eng::KeyValueStore& store = SettingsStore::Get();
     const int spawnLevel = CheckedSettings::SpawnLevel();
@@ -140,7 +135,7 @@ int SpinnerManager::GetSavedSpinners() const {
 }
 
 void SpinnerManager::HighlightMergeableSpinner(PlayerSpinner* currentSpinner) {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     EnvironmentManager* env = EnvironmentManager::instance();
     if (!gm || !env || !currentSpinner) return;
     for (PlayerSpinner* other : gm->players) {
@@ -159,7 +154,7 @@ void SpinnerManager::ResetHighlight() {
 }
 
 int SpinnerManager::GetHighestSpinnerOnBoard() const {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     int highest = -1;
     if (gm)
         for (const PlayerSpinner* p : gm->players) highest = std::max(highest, p->level - 1);
@@ -167,7 +162,7 @@ int SpinnerManager::GetHighestSpinnerOnBoard() const {
 }
 
 void SpinnerManager::UpgradeSpawnSpinner() {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     const int last = gm ? static_cast<int>(gm->playersPrefebs.size()) - 1 : 0;
     GameSettings::SpawnBlade.Set(std::min(CheckedSettings::SpawnLevel() + 1, std::max(last, 0)));
     if (UIManager* ui = UIManager::instance()) ui->ShowSpawnBladePicture(CheckedSettings::SpawnLevel());

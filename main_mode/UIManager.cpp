@@ -11,11 +11,10 @@
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/AmountCounter.h"
 #include "main_mode/CashMultiplier.h"
-#include "main_mode/EnemyLineups.h"
-#include "main_mode/GameManager.h"
+#include "main_mode/BossLevel.h"
+#include "main_mode/LevelState.h"
 #include "main_mode/LevelEndScript.h"
 #include "main_mode/LevelStartPanel.h"
-#include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerSpawnLogic.h"
 #include "main_mode/UnlockBladeScript.h"
 #include "platform/core/Engine.h"
@@ -54,13 +53,13 @@ void UIManager::InitializeUI() {
 }
 
 bool UIManager::IsHardLevel(int levelIndex) {
-    if (EnemyLineups::IsBossLevel(levelIndex)) return false;
+    if (BossLevel::Is(levelIndex)) return false;
     const SpinnerSpawnLogic* logic = SpinnerSpawnLogic::instance();
     return logic && logic->GetDifficultyLevel(levelIndex, false) == DiffucultyLevel::hard;
 }
 
 int UIManager::LevelCompletionBonus(int levelIndex) {
-    if (EnemyLineups::IsBossLevel(levelIndex)) return 3;
+    if (BossLevel::Is(levelIndex)) return 3;
     return IsHardLevel(levelIndex) ? 2 : 1;
 }
 
@@ -80,7 +79,7 @@ void UIManager::CheckForDailyRewards() {
 void UIManager::CheckForAnnouncements() {
     if (CheckedSettings::ConsecutiveLosses() != 0) return;  // a retry is not announced
     const int level = CheckedSettings::LevelIndex();
-    if (EnemyLineups::IsBossLevel(level)) {
+    if (BossLevel::Is(level)) {
         if (bossLevelStartPanel) bossLevelStartPanel->EnablePanel();
     } else if (IsHardLevel(level)) {
         if (hardLevelStartPanel) hardLevelStartPanel->EnablePanel();
@@ -96,7 +95,7 @@ void UIManager::SetWinPanel() {
 }
 
 void UIManager::BackGroundChange() {
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm || gm->backgrounds.empty()) return;
     const int count = static_cast<int>(gm->backgrounds.size());
     int chosen = (CheckedSettings::LevelIndex() + 1) / 10;
@@ -105,14 +104,12 @@ void UIManager::BackGroundChange() {
         if (eng::Object* b = gm->backgrounds[static_cast<size_t>(i)]) b->SetActive(i == chosen);
 }
 
-void UIManager::UpdateScrapTextInGame(int startScrapCount) {
+void UIManager::UpdateScrapTextInGame(int startScrapCount, int scrapCount) {
     if (!scrapText) return;
     engine().tweens.Kill(kScrapCounterId);
     eng::UiText* text = scrapText;
     text->text = AmountCounter::Whole(static_cast<float>(startScrapCount));
-    const ScrapManager* scrap = ScrapManager::instance();
-    const float to = static_cast<float>(scrap ? scrap->levelTotalSpinnerScrapCount : startScrapCount);
-    AmountCounter::Count(engine(), static_cast<float>(startScrapCount), to, kScrapCountSeconds,
+    AmountCounter::Count(engine(), static_cast<float>(startScrapCount), static_cast<float>(scrapCount), kScrapCountSeconds,
                          [text](float v) { text->text = AmountCounter::Whole(v); })
         .SetDelay(kScrapCountDelay)
         .SetId(kScrapCounterId)
@@ -161,7 +158,7 @@ void UIManager::BladesPannelCloseButtonPressed() {
 
 void UIManager::SetRVButton() {
     if (!Spawn || !SpawnRV) return;
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     const float wallet = gm ? gm->coinCount : CheckedSettings::Coins();
     const bool affordable = wallet >= static_cast<float>(CheckedSettings::SpawnCost());
     Spawn->object().SetActive(affordable);
@@ -224,7 +221,7 @@ bool UIManager::IsBoardInputBlocked() const {
 
 void UIManager::Update() {
     // A board with spinners on it nudges the player towards the fight.
-    GameManager* gm = GameManager::instance();
+    LevelState* gm = LevelState::instance();
     if (!gm || gm->players.empty() || gm->fightStartedBool) {
         shakeTimer_ = 0;
         return;

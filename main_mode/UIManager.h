@@ -88,8 +88,8 @@ public:
     // The level's completion bonus into the win panel and its multiplier.
     void SetWinPanel();
     void BackGroundChange();
-    // Counts the fight's scrap counter up from `startScrapCount`.
-    void UpdateScrapTextInGame(int startScrapCount);
+    // Counts the fight's scrap counter up from `startScrapCount` to `scrapCount`.
+    void UpdateScrapTextInGame(int startScrapCount, int scrapCount);
 
     // Level kinds of a level index.
     static bool IsHardLevel(int levelIndex);

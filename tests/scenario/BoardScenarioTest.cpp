@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "foundation/CameraManager.h"
+#include "arena/BoardDrag.h"
+#include "arena/BoardReport.h"
+#include "arena/BoardRules.h"
 #include "arena/EnvironmentManager.h"
 #include "foundation/GameServices.h"
 #include "main_mode/GameManager.h"
@@ -67,6 +70,30 @@ std::string PointerLine(const char* kind, eng::Vec2 p) {
 }
 
 SpawnPoint& Slot(int i) { return *EnvironmentManager::instance()->playerGridPositions[static_cast<size_t>(i)]; }
+
+// Another mode's board over the same cells: any two fighters merge, and the
+// merge is refused after it is recorded, so the dragged one goes home.
+class AnyPairMerges : public eng::Component, private BoardRules {
+public:
+    BoardDrag drag{*this};
+    std::vector<std::pair<eng::Component*, SpawnPoint*>> merges, placed;
+
+    void Update() override { drag.Update(engine().input); }
+    void LateUpdate() override { drag.LateUpdate(engine().input); }
+
+private:
+    bool BoardInputBlocked() const override { return false; }
+    eng::Component* Draggable(eng::Object& hit) override { return hit.GetComponent<PlayerSpinner>(); }
+    void Lifted(eng::Component&) override {}
+    void Released() override {}
+    Pair Compare(const eng::Component&, const eng::Component&) const override { return Pair::SameLevel; }
+    void Refused(bool) override {}
+    void Placed(eng::Component& fighter, SpawnPoint& cell) override { placed.push_back({&fighter, &cell}); }
+    eng::Component* Merge(eng::Component&, eng::Component& onCell, SpawnPoint& cell) override {
+        merges.push_back({&onCell, &cell});
+        return nullptr;
+    }
+};
 
 }  // namespace
 
@@ -150,7 +177,7 @@ TEST(BoardScenario, EveryRowOfTheDropTable) {
                          "step 4\n" + PointerLine("up", ScreenOf(gap)) + "step 1"));
     EXPECT_EQ(Board(game)[8], 1);
     EXPECT_EQ(Slot(8).charOnPoint->object().transform.position().x, from.x);
-    EXPECT_FALSE(GameManager::instance()->selectedObj);
+    EXPECT_FALSE(GameManager::instance()->board.selected());
     EXPECT_FALSE(EnvironmentManager::instance()->placementGrid->activeSelf());
 }
 
@@ -166,14 +193,14 @@ TEST(BoardScenario, PickingHighlightsMergePartnersUntilRelease) {
     const eng::Vec2 at = ScreenOf(Slot(0).object().transform.position());
     ASSERT_TRUE(game.Run(PointerLine("down", at) + "step 2"));
     EXPECT_EQ(shown(), 2);
-    EXPECT_NEAR(GameManager::instance()->selectedObj->object().transform.localScale.x, 1.3f, 1e-5f);
+    EXPECT_NEAR(GameManager::instance()->board.selected()->object().transform.localScale.x, 1.3f, 1e-5f);
     ASSERT_TRUE(game.Run(PointerLine("up", at) + "step 1"));
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(Slot(0).charOnPoint->object().transform.localScale.x, 1.0f);
 
     // Press and release within one frame: nothing stays picked up.
     ASSERT_TRUE(game.Run(PointerLine("down", at) + PointerLine("up", at) + "step 1\nstep 1"));
-    EXPECT_FALSE(GameManager::instance()->selectedObj);
+    EXPECT_FALSE(GameManager::instance()->board.selected());
     EXPECT_EQ(Slot(0).charOnPoint->object().transform.localScale.x, 1.0f);
     EXPECT_EQ(shown(), 0);
 }
@@ -318,4 +345,41 @@ TEST(BoardScenario, SpawnLevelUpgradeStopsAtTheLastTemplate) {
     EXPECT_EQ(Setting(game, "SpawnBlade"), "49");
     ASSERT_TRUE(game.Run("set float TotalCoinsFloat 100\nload 1\nstep 3\ntap Spawn"));
     EXPECT_EQ(Board(game), (std::map<int, int>{{0, 50}}));
+}
+
+TEST(BoardScenario, TheArenaDragFollowsTheLoadedModesRulesAndReport) {
+    TempDir dir("arena");
+    HeadlessGame game(dir.path());
+    StartWithBoard(game, {{0, 1}, {1, 3}});
+    GameManager::instance()->SetEnabled(false);
+    auto& other = game.app().engine().activeScene()->CreateObject("OtherBoard").AddComponent<AnyPairMerges>();
+    eng::Component* light = Slot(0).charOnPoint;
+    eng::Component* heavy = Slot(1).charOnPoint;
+    const float homeX = light->object().transform.position().x;
+
+    // Levels 1 and 3 would go home in the main mode; this mode's rule merges them.
+    ASSERT_TRUE(game.Run("drag 0 1"));
+    ASSERT_EQ(other.merges.size(), 1u);
+    EXPECT_EQ(other.merges[0].first, heavy);
+    EXPECT_EQ(other.merges[0].second, &Slot(1));
+    EXPECT_EQ(light->object().transform.position().x, homeX);
+    EXPECT_EQ(Slot(0).charOnPoint, light);
+
+    ASSERT_TRUE(game.Run("drag 0 2"));
+    ASSERT_EQ(other.placed.size(), 1u);
+    EXPECT_EQ(other.placed[0].first, light);
+    EXPECT_EQ(Slot(2).charOnPoint, light);
+    EXPECT_TRUE(Slot(0).CheckIfAvaliable());
+    EXPECT_FALSE(other.drag.selected());
+
+    // The state's board reads the cells through the reader the mode gives.
+    BoardReport::SetReader([](const eng::Component& onCell, BoardReport::Cell& out) {
+        if (!dynamic_cast<const PlayerSpinner*>(&onCell)) return false;
+        out = {42, 7.5f};
+        return true;
+    });
+    const json board = game.State()["board"];
+    ASSERT_EQ(board.size(), 2u);
+    EXPECT_EQ(board[0], (json{{"slot", 1}, {"level", 42}, {"health", 7.5}}));
+    EXPECT_EQ(board[1]["slot"], 2);
 }
