@@ -83,14 +83,6 @@ bool BoardLayout::Load(const std::filesystem::path& file, BoardLayout& out, std:
 }
 
 const BoardLayout& BoardLayout::Shipped() {
-    static const BoardLayout layout = [] {
-        BoardLayout b = Defaults();
-        std::string error;
-        if (!Load(ContentFolder() / "board.json", b, error)) {
-            ShippedContent::ReportFailure(error);
-            b = Defaults();
-        }
-        return b;
-    }();
+    static const BoardLayout layout = ShippedContent::Load("board.json", &Load, Defaults(), [] { return Defaults(); });
     return layout;
 }

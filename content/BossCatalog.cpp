@@ -70,14 +70,10 @@ bool BossCatalog::Load(const std::filesystem::path& file, BossCatalog& out, std:
 }
 
 const BossCatalog& BossCatalog::Shipped() {
-    static const BossCatalog catalog = [] {
+    static const BossCatalog catalog = ShippedContent::Load("bosses.json", &Load, BossCatalog{}, [] {
         BossCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "bosses.json", c, error)) {
-            ShippedContent::ReportFailure(error);
-            c.bosses_ = {BossTemplate{.name = "Boss_Crusher"}};
-        }
+        c.bosses_ = {BossTemplate{.name = "Boss_Crusher"}};
         return c;
-    }();
+    });
     return catalog;
 }

@@ -56,14 +56,6 @@ LevelCatalog LevelCatalog::Fallback() {
 }
 
 const LevelCatalog& LevelCatalog::Shipped() {
-    static const LevelCatalog catalog = [] {
-        LevelCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "levels.json", c, error)) {
-            ShippedContent::ReportFailure(error);
-            c = Fallback();
-        }
-        return c;
-    }();
+    static const LevelCatalog catalog = ShippedContent::Load("levels.json", &Load, LevelCatalog{}, &Fallback);
     return catalog;
 }

@@ -87,23 +87,13 @@ bool NameLists::LoadNamesWithFlags(const std::filesystem::path& file, std::vecto
 }
 
 const std::vector<std::string>& NameLists::ShippedNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> loaded;
-        std::string error;
-        if (!LoadNames(ContentFolder() / "names.txt", loaded, error))
-            ShippedContent::ReportFailure(error);
-        return loaded;
-    }();
+    static const std::vector<std::string> names =
+        ShippedContent::Load("names.txt", &LoadNames, std::vector<std::string>{}, [] { return std::vector<std::string>{}; });
     return names;
 }
 
 const std::vector<RandomName>& NameLists::ShippedNamesWithFlags() {
-    static const std::vector<RandomName> entries = [] {
-        std::vector<RandomName> loaded;
-        std::string error;
-        if (!LoadNamesWithFlags(ContentFolder() / "nameswithflags.json", loaded, error))
-            ShippedContent::ReportFailure(error);
-        return loaded;
-    }();
+    static const std::vector<RandomName> entries = ShippedContent::Load(
+        "nameswithflags.json", &LoadNamesWithFlags, std::vector<RandomName>{}, [] { return std::vector<RandomName>{}; });
     return entries;
 }

@@ -108,12 +108,7 @@ bool SoundCatalog::Load(const std::filesystem::path& file, SoundCatalog& out, st
 }
 
 const SoundCatalog& SoundCatalog::Shipped() {
-    static const SoundCatalog catalog = [] {
-        SoundCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "sounds.json", c, error)) ShippedContent::ReportFailure(error);
-        return c;
-    }();
+    static const SoundCatalog catalog = ShippedContent::Load("sounds.json", &Load, SoundCatalog{}, [] { return SoundCatalog{}; });
     return catalog;
 }
 

@@ -143,18 +143,13 @@ bool SpinnerCatalog::Load(const std::filesystem::path& file, SpinnerCatalog& out
 }
 
 const SpinnerCatalog& SpinnerCatalog::Shipped() {
-    static const SpinnerCatalog catalog = [] {
+    static const SpinnerCatalog catalog = ShippedContent::Load("spinners.json", &Load, SpinnerCatalog{}, [] {
         SpinnerCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "spinners.json", c, error)) {
-            ShippedContent::ReportFailure(error);
-            c = SpinnerCatalog();
-            for (int i = 0; i < 50; ++i) {
-                c.players_.push_back(Generated(i, true));
-                c.enemies_.push_back(Generated(i, false));
-            }
+        for (int i = 0; i < 50; ++i) {
+            c.players_.push_back(Generated(i, true));
+            c.enemies_.push_back(Generated(i, false));
         }
         return c;
-    }();
+    });
     return catalog;
 }

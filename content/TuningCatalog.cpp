@@ -48,14 +48,6 @@ bool TuningCatalog::Load(const std::filesystem::path& file, TuningCatalog& out, 
 }
 
 const TuningCatalog& TuningCatalog::Shipped() {
-    static const TuningCatalog catalog = [] {
-        TuningCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "tuning.json", c, error)) {
-            ShippedContent::ReportFailure(error);
-            c = TuningCatalog{};
-        }
-        return c;
-    }();
+    static const TuningCatalog catalog = ShippedContent::Load("tuning.json", &Load, TuningCatalog{}, [] { return TuningCatalog{}; });
     return catalog;
 }
