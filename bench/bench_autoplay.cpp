@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoplayRunner.h"
-#include "app/GameApp.h"
-#include "app/HeadlessDriver.h"
+#include "bench/BenchAutoplay.h"
 #include "bench/BenchBoot.h"
 
 namespace {
@@ -26,22 +24,15 @@ void BM_AutoplayLevels(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const auto dir = FreshBenchFolder("autoplay");
-        Options options;
-        options.headless = true;
-        options.dataDir = dir.string();
-        options.seed = 1;
         state.ResumeTiming();
         const auto t0 = Clock::now();
-        GameApp app;
         std::string error;
-        if (!app.Init(options, error)) state.SkipWithError(error.c_str());
-        std::ostringstream sink;
-        HeadlessDriver driver(app, sink);
-        AutoplayRunner runner(app, driver, sink);
         std::vector<LevelRecord> records;
-        if (!runner.Play(kLevels, records, error)) state.SkipWithError(error.c_str());
-        gameSeconds += app.engine().time.time;
-        driver.Execute("quit");
+        {
+            BenchAutoplay session(dir, error);
+            if (!error.empty() || !session.Play(kLevels, records, error)) state.SkipWithError(error.c_str());
+            gameSeconds += session.app().engine().time.time;
+        }  // the orderly exit is timed too
         wall += std::chrono::duration<double>(Clock::now() - t0).count();
         levels += static_cast<double>(records.size());
     }

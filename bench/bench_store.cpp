@@ -11,9 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/AutoplayRunner.h"
-#include "app/GameApp.h"
-#include "app/HeadlessDriver.h"
+#include "bench/BenchAutoplay.h"
 #include "bench/BenchBoot.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/KeyValueStore.h"
@@ -114,25 +112,18 @@ void BM_AutoplayStoreTraffic(benchmark::State& state) {
     constexpr int kLevels = 50;
     double levels = 0, fsyncs = 0, writes = 0, commits = 0;
     for (auto _ : state) {
-        Options options;
-        options.headless = true;
-        options.dataDir = FreshFolder("store-autoplay").string();
-        options.seed = 1;
-        GameApp app;
         std::string error;
-        if (!app.Init(options, error)) state.SkipWithError(error.c_str());
-        std::ostringstream sink;
-        HeadlessDriver driver(app, sink);
-        AutoplayRunner runner(app, driver, sink);
+        BenchAutoplay session(FreshFolder("store-autoplay"), error);
+        if (!error.empty()) state.SkipWithError(error.c_str());
+        GameApp& app = session.app();
         std::vector<LevelRecord> records;
         const eng::StorageCounters before = eng::Counters();
         const size_t commitsBefore = app.store().SaveCount();
-        if (!runner.Play(kLevels, records, error)) state.SkipWithError(error.c_str());
+        if (!session.Play(kLevels, records, error)) state.SkipWithError(error.c_str());
         fsyncs += static_cast<double>(eng::Counters().fsyncs - before.fsyncs);
         writes += static_cast<double>(eng::Counters().writes - before.writes);
         commits += static_cast<double>(app.store().SaveCount() - commitsBefore);
         levels += static_cast<double>(records.size());
-        driver.Execute("quit");
     }
     state.counters["fsyncs_per_level"] = fsyncs / levels;
     state.counters["file_writes_per_level"] = writes / levels;

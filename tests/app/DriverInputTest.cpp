@@ -8,17 +8,6 @@
 
 using nlohmann::json;
 
-namespace {
-
-std::map<int, int> Board(HeadlessGame& game) {
-    std::map<int, int> out;
-    const json state = game.State();
-    for (const json& e : state["board"]) out[e["slot"].get<int>()] = e["level"].get<int>();
-    return out;
-}
-
-}  // namespace
-
 // Numbers that would wrap or overflow on their way into the game are refused
 // with one error line, and nothing runs.
 TEST(DriverInput, NumbersOutOfRangeAreRefusedAndRunNothing) {

@@ -28,14 +28,6 @@ using nlohmann::json;
 
 namespace {
 
-// slot -> level of the board in the driver's state.
-std::map<int, int> Board(HeadlessGame& game) {
-    std::map<int, int> out;
-    const json state = game.State();
-    for (const json& e : state["board"]) out[e["slot"].get<int>()] = e["level"].get<int>();
-    return out;
-}
-
 int PlayedCount(const std::string& clip) {
     const auto& played = GameServices::audio().Played();
     return static_cast<int>(std::count(played.begin(), played.end(), clip));

@@ -78,3 +78,10 @@ std::vector<nlohmann::json> Events(HeadlessGame& game) {
         if (!line.empty() && line[0] == '{') out.push_back(nlohmann::json::parse(line));
     return out;
 }
+
+std::map<int, int> Board(HeadlessGame& game) {
+    std::map<int, int> out;
+    const nlohmann::json state = game.State();
+    for (const nlohmann::json& e : state["board"]) out[e["slot"].get<int>()] = e["level"].get<int>();
+    return out;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -38,3 +39,5 @@ private:
 // and the analytics events published since the last call, one object each.
 bool Contains(const nlohmann::json& list, const std::string& name);
 std::vector<nlohmann::json> Events(HeadlessGame& game);
+// slot -> spinner level of the board in the driver's state.
+std::map<int, int> Board(HeadlessGame& game);
