@@ -93,14 +93,18 @@ void SpinnerManager::LoadPlayerSpinners() {
     const int spawnLevel = CheckedSettings::SpawnLevel();
     const int slotCount = static_cast<int>(slots.size());
     std::string corrupted;
+    int belowSpawnLevel = 0;
     for (int level = 1; level <= static_cast<int>(gm->playersPrefebs.size()); ++level) {
-        if (level - 1 < spawnLevel) continue;  // below what is bought now: dropped
         const std::string& category = gm->playersPrefebs[static_cast<size_t>(level - 1)].spawnChar.currentLevel;
         const int count = CheckedSettings::BoardCount(category + "_Spinner", slotCount);
         for (int n = 1; n <= count; ++n) {
             const std::string key = category + "_" + std::to_string(n);
             const std::string entry = store.GetString(key, "");
             if (entry.empty()) continue;
+            if (level - 1 < spawnLevel) {  // below what is bought now: dropped
+                ++belowSpawnLevel;
+                continue;
+            }
             const int s = SavedSlotIndex(entry);
             if (s < 0 || s >= static_cast<int>(slots.size())) {
                 corrupted += (corrupted.empty() ? "" : ", ") + key + "=\"" + entry + "\"";
@@ -117,6 +121,9 @@ void SpinnerManager::LoadPlayerSpinners() {
         }
     }
     if (!corrupted.empty()) eng::Log::Warning("Board save: dropped entries with no valid slot: " + corrupted);
+    if (belowSpawnLevel > 0)
+        eng::Log::Info("Board save: dropped " + std::to_string(belowSpawnLevel) + " saved spinners below the spawn level " +
+                       std::to_string(spawnLevel));
 }
 
 int SpinnerManager::GetSavedSpinners() const {

@@ -305,6 +305,8 @@ TEST(BoardScenario, RestoreDropsLowLevelsTakenSlotsAndCorruptEntriesLoggingThemO
     EXPECT_TRUE(eng::Log::Contains("Top4_2=\"Top1_x\""));
     EXPECT_TRUE(eng::Log::Contains("Top4_3=\"Top1_40\""));
     EXPECT_FALSE(eng::Log::Contains("Top4_4="));
+    // Levels 1 and 2 lie below the spawn level: dropped as designed, but said.
+    EXPECT_TRUE(eng::Log::Contains("dropped 2 saved spinners below the spawn level 2"));
     // Nothing is saved by a restore: the dropped entries are still stored.
     EXPECT_EQ(Setting(game, "Top1_Spinner"), "1");
     // Levels from the spawn level up: one Top3 and six Top4 entries.
