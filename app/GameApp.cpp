@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "app/FrameCommit.h"
+#include "app/SessionRecorder.h"
+#include "foundation/AppLifecycle.h"
 
 #include "content/JsonFields.h"
 #include "scenes/SceneCatalog.h"
@@ -41,6 +43,8 @@ GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Init(const Options& options, std::string& error) {
     headless_ = options.headless;
+    windowServices_ = !headless_ || options.asWindow;
+    if (!options.contentDir.empty()) content::UseContentFolder(options.contentDir);
     if (!ShippedContent::Check(error)) {
         error = "the content in " + content::ContentFolder().string() + " fails its checks: " + error;
         return false;
@@ -66,8 +70,9 @@ bool GameApp::Init(const Options& options, std::string& error) {
     sdk.testGroupOverride = options.testGroup;
     sdk.random = &GameRandom::Get();
     // A person in the window should see the advert card and its countdown.
-    if (!headless_) sdk.adShowSeconds = kWindowAdSeconds;
-    BootSceneBuilder::SetServiceSettings(sdk, !headless_);
+    // A replayed window session gets the same, so it plays out alike.
+    if (windowServices_) sdk.adShowSeconds = kWindowAdSeconds;
+    BootSceneBuilder::SetServiceSettings(sdk, windowServices_);
     analytics_ = std::make_unique<eng::AnalyticsPublisher>();
     analytics_->SetDataFolder(dataFolder_);
     AnalyticsService::Bind(analytics_.get());
@@ -80,7 +85,10 @@ bool GameApp::Init(const Options& options, std::string& error) {
 
 void GameApp::BindServices(const Options& options) {
     // Headless runs keep their own clock, so the same script replays alike.
-    device_.UseSimulatedClock(headless_);
+    // A recorded window session does too: its replay needs the same clock.
+    device_.UseSimulatedClock(headless_ || !options.recordFile.empty() || !options.startClock.empty());
+    eng::DateTime start;
+    if (!options.startClock.empty() && eng::DateTime::ParseIso(options.startClock, start)) device_.SetClockUtc(start);
     device_.SetAppVersion(SPINNERS_VERSION);
     SettingsStore::Bind(&store_);
     // The one owner of the seed: every game-state draw comes from GameRandom.
@@ -93,9 +101,20 @@ void GameApp::BindServices(const Options& options) {
     Extension::SetVersionSource([this] { return device_.AppVersion(); });
 }
 
+void GameApp::QueuePointer(const eng::PointerEvent& event) {
+    if (recorder_) recorder_->Pointer(event);
+    engine_->input.Queue(event);
+}
+
+void GameApp::SetFocus(bool focused) {
+    if (recorder_) recorder_->Focus(focused);
+    AppLifecycle::SetPaused(!focused);
+}
+
 void GameApp::Frame(float seconds) {
     engine_->Frame(seconds);
     device_.AdvanceClock(seconds);
+    if (recorder_) recorder_->FrameDone();
     if (!reportedStartup_ && engine_->activeSceneIndex() == SceneCatalog::kMain) {
         reportedStartup_ = true;
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ProcessStart());

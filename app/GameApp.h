@@ -22,6 +22,7 @@ class AnalyticsPublisher;
 // The whole game: platform services, the engine and the scenes, wired
 // together once. The window loop and the headless driver both drive it.
 class FrameCommit;
+class SessionRecorder;
 
 class GameApp {
 public:
@@ -33,6 +34,12 @@ public:
     // Opens the data folder and the store and loads the boot scene. False,
     // with `error` set, when the data folder cannot be used.
     bool Init(const Options& options, std::string& error);
+
+    // Input from the window or the driver; a recorder, when set, hears it.
+    void QueuePointer(const eng::PointerEvent& event);
+    void SetFocus(bool focused);
+    void SetRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+    SessionRecorder* recorder() const { return recorder_; }
 
     void Frame(float seconds = kFrameSeconds);
     void Frames(int count);
@@ -70,7 +77,9 @@ private:
     std::unique_ptr<eng::AnalyticsPublisher> analytics_;
     std::unique_ptr<FrameCommit> frameCommit_;
     std::filesystem::path dataFolder_;
+    SessionRecorder* recorder_ = nullptr;
     bool headless_ = true;
+    bool windowServices_ = false;
     bool shutDown_ = false;
     bool reportedStartup_ = false;
 };
