@@ -13,6 +13,7 @@
 #include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/StoredRange.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
@@ -43,6 +44,11 @@ GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Init(const Options& options, std::string& error) {
     headless_ = options.headless;
+#ifdef NDEBUG
+    debugTools_ = options.debug;
+#else
+    debugTools_ = true;
+#endif
     windowServices_ = !headless_ || options.asWindow;
     if (!options.contentDir.empty()) content::UseContentFolder(options.contentDir);
     if (!ShippedContent::Check(error)) {
@@ -65,6 +71,11 @@ bool GameApp::Init(const Options& options, std::string& error) {
     engine_->SetPointerRouter(ui_.get());
     physics_ = std::make_unique<eng::PhysicsWorld>();
     physics_->Install(*engine_);
+    engine_->SetPhysicsStep([this](float dt) {
+        const auto start = DebugStats::Clock::now();
+        physics_->Step(dt);
+        debugStats_.AddPhysics(DebugStats::Clock::now() - start);
+    });
     VandrelSDKSettings sdk;
     sdk.dataFolder = dataFolder_;
     sdk.testGroupOverride = options.testGroup;
@@ -112,7 +123,12 @@ void GameApp::SetFocus(bool focused) {
 }
 
 void GameApp::Frame(float seconds) {
+    const auto start = DebugStats::Clock::now();
     engine_->Frame(seconds);
+    const auto end = DebugStats::Clock::now();
+    // The level is read only for the panel: a damaged value's warning stays
+    // where the game itself reads it.
+    debugStats_.FrameDone(end - start, end, store_.SaveCount(), debugTools_ ? CheckedSettings::LevelIndex() : 0);
     device_.AdvanceClock(seconds);
     if (recorder_) recorder_->FrameDone();
     if (!reportedStartup_ && engine_->activeSceneIndex() == SceneCatalog::kMain) {
@@ -143,10 +159,13 @@ void GameApp::Frames(int count) {
 eng::Camera GameApp::CurrentCamera() const { return eng::Camera(CameraManager::ViewPose()); }
 
 bool GameApp::Render(eng::RenderTarget& target, const std::string& screenshotPath) {
+    const auto start = DebugStats::Clock::now();
     eng::Painter& painter = target.BeginFrame(kBackground);
     const eng::Camera camera = CurrentCamera();
     eng::SceneRenderer::Draw(*engine_, camera, painter);
     ui_->Draw(painter);
+    debugStats_.Drawn(DebugStats::Clock::now() - start);
+    if (overlay) overlay(painter);
     const bool saved = screenshotPath.empty() || target.SaveScreenshotPng(screenshotPath);
     target.EndFrame();
     return saved;

@@ -1,11 +1,13 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DebugStats.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
@@ -17,6 +19,7 @@ class UiSystem;
 class RenderTarget;
 class Camera;
 class AnalyticsPublisher;
+class Painter;
 }  // namespace eng
 
 // The whole game: platform services, the engine and the scenes, wired
@@ -42,6 +45,12 @@ public:
     SessionRecorder* recorder() const { return recorder_; }
 
     void Frame(float seconds = kFrameSeconds);
+    // The debug panel and the driver's `debug` commands: with --debug, or
+    // always in a build with assertions on.
+    bool debugTools() const { return debugTools_; }
+    const DebugStats& debugStats() const { return debugStats_; }
+    // Drawn over the interface by Render (the debug panel); empty: nothing.
+    std::function<void(eng::Painter&)> overlay;
     void Frames(int count);
     // Draws the frame; with a path, also writes it as a PNG (false when that
     // fails).
@@ -78,6 +87,8 @@ private:
     std::unique_ptr<FrameCommit> frameCommit_;
     std::filesystem::path dataFolder_;
     SessionRecorder* recorder_ = nullptr;
+    DebugStats debugStats_;
+    bool debugTools_ = false;
     bool headless_ = true;
     bool windowServices_ = false;
     bool shutDown_ = false;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/BoardSlots.h"
+#include "app/DebugCheats.h"
 #include "app/GameApp.h"
 #include "app/SessionRecorder.h"
 #include "app/StateReport.h"
@@ -107,6 +108,7 @@ void HeadlessDriver::RegisterCommands() {
         return true;
     };
     commands_["screenshot"] = [this](const Args& a) { return Screenshot(a); };
+    commands_["debug"] = [this](const Args& a) { return Debug(a); };
     commands_["quit"] = [this](const Args&) {
         Quit();
         return true;
@@ -278,6 +280,15 @@ bool HeadlessDriver::Set(const Args& a) {
     return true;
 }
 
+bool HeadlessDriver::Debug(const Args& a) {
+    if (!app_.debugTools()) return Fail("debug commands need --debug (or a build with assertions on)");
+    nlohmann::json info;
+    const std::string error = DebugCheats::Run(app_, Args(a.begin() + 1, a.end()), &info);
+    if (!error.empty()) return Fail(error);
+    if (!info.is_null()) out_ << JsonLine(info) << "\n" << std::flush;
+    return true;
+}
+
 bool HeadlessDriver::Screenshot(const Args& a) {
     if (a.size() != 2) return Fail("screenshot needs FILE");
     if (!offscreen_) offscreen_ = eng::Window::CreateHeadless();
@@ -302,7 +313,8 @@ bool HeadlessDriver::Execute(const std::string& rawLine) {
     if (args[0] == "set" && args.size() > 4 && args[1] == "text") effective = {args[0], args[1], args[2], Tail(line, 3)};
     SessionRecorder* recorder = app_.recorder();
     const auto typed = kRecordedAsTyped.find(args[0]);
-    if (!recorder || typed == kRecordedAsTyped.end()) return it->second(effective);
+    const bool readingOnly = args[0] == "debug" && (args.size() == 1 || args[1] == "info");
+    if (!recorder || typed == kRecordedAsTyped.end() || readingOnly) return it->second(effective);
     // Written as typed once it succeeded; what it does inside is not heard.
     recorder->SetMuted(true);
     const bool ok = it->second(effective);

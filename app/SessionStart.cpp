@@ -45,7 +45,11 @@ bool SessionStart::Prepare(Options& options, std::string& error) {
     recording_.seed = options.seed;
     recording_.clock = options.startClock;
     recording_.window = !options.headless || options.asWindow;
+#ifdef NDEBUG
     recording_.debug = options.debug;
+#else
+    recording_.debug = true;  // the tools are always on here; a replay in an optimised build needs them too
+#endif
     recording_.contentDir = options.contentDir;
     recording_.files =
         RecordingHeader::Snapshot(options.dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(options.dataDir));

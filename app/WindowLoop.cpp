@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <thread>
 
+#include "app/DebugPanel.h"
 #include "app/GameApp.h"
 #include "app/SessionRecorder.h"
 #include "app/StateReport.h"
@@ -15,7 +17,7 @@ namespace {
 // Long stalls (a dragged window, a debugger) must not become one huge step.
 constexpr float kMaxFrameSeconds = 0.1f;
 
-void Apply(GameApp& app, const eng::InputEvent& e) {
+void Apply(GameApp& app, DebugPanel* panel, const eng::InputEvent& e) {
     using K = eng::InputEvent::Kind;
     switch (e.kind) {
         case K::PointerDown: app.QueuePointer({eng::PointerEvent::Type::Down, e.position}); break;
@@ -23,6 +25,9 @@ void Apply(GameApp& app, const eng::InputEvent& e) {
         case K::PointerUp: app.QueuePointer({eng::PointerEvent::Type::Up, e.position}); break;
         case K::FocusLost: app.SetFocus(false); break;
         case K::FocusGained: app.SetFocus(true); break;
+        case K::Key:
+            if (panel) panel->Key(e);
+            break;
         case K::Quit:
         case K::Back: break;
     }
@@ -33,13 +38,14 @@ void Apply(GameApp& app, const eng::InputEvent& e) {
 // one-event-a-frame commands replay it frame for frame.
 class EventFeed {
 public:
-    explicit EventFeed(bool oneAFrame) : oneAFrame_(oneAFrame) {}
+    EventFeed(bool oneAFrame, DebugPanel* panel) : oneAFrame_(oneAFrame), panel_(panel) {}
     // False once the window was closed.
     bool Pump(GameApp& app, eng::Window& window) {
         for (const eng::InputEvent& e : window.PollEvents()) {
             if (e.kind == eng::InputEvent::Kind::Quit) return false;
-            if (!oneAFrame_) {
-                Apply(app, e);
+            // Keys are the panel's, not the game's: at once, never queued.
+            if (!oneAFrame_ || e.kind == eng::InputEvent::Kind::Key) {
+                Apply(app, panel_, e);
                 continue;
             }
             const bool move = e.kind == eng::InputEvent::Kind::PointerMove;
@@ -49,7 +55,7 @@ public:
                 pending_.push_back(e);
         }
         if (oneAFrame_ && !pending_.empty()) {
-            Apply(app, pending_.front());
+            Apply(app, panel_, pending_.front());
             pending_.pop_front();
         }
         return true;
@@ -57,6 +63,7 @@ public:
 
 private:
     bool oneAFrame_;
+    DebugPanel* panel_;
     std::deque<eng::InputEvent> pending_;
 };
 
@@ -69,7 +76,9 @@ int WindowLoop::Run(GameApp& app) {
         return 1;
     }
     SessionRecorder* recorder = app.recorder();
-    EventFeed feed(recorder != nullptr);
+    std::unique_ptr<DebugPanel> panel;
+    if (app.debugTools()) panel = std::make_unique<DebugPanel>(app);
+    EventFeed feed(recorder != nullptr, panel.get());
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (feed.Pump(app, *window)) {
