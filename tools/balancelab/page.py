@@ -20,9 +20,11 @@ def fmt(v):
 
 
 class Axes:
-    def __init__(self, x_max, y_min, y_max, log=False):
+    def __init__(self, x_max, y_min, y_max, log=False, whole=False):
         self.x_max = max(2, x_max)
         self.log = log
+        if whole:  # counts and levels: five steps of a whole number each
+            y_max = y_min + 5 * max(1, math.ceil((y_max - y_min) / 5))
         if log:
             y_min, y_max = math.log10(max(1.0, y_min)), math.log10(max(10.0, y_max))
         self.y_min, self.y_max = y_min, (y_max if y_max > y_min else y_min + 1)
@@ -77,12 +79,12 @@ def legend(sides):
     return out
 
 
-def line_chart(sides, attr, title, y_label, log=False, y_range=None):
+def line_chart(sides, attr, title, y_label, log=False, y_range=None, whole=False):
     bands = [getattr(s, attr) for s in sides]
     values = [v for b in bands for p in b for v in (p[1], p[3])] or [0, 1]
     x_max = max([p[0] for b in bands for p in b] or [2])
     lo, hi = y_range if y_range else (min(0, min(values)), max(values))
-    axes = Axes(x_max, lo, hi, log)
+    axes = Axes(x_max, lo, hi, log, whole)
     bosses = set().union(*(s.boss_levels for s in sides))
     body = axes.frame(title, bosses, y_label) + legend(sides)
     for i, (side, b) in enumerate(zip(sides, bands)):
@@ -93,7 +95,7 @@ def line_chart(sides, attr, title, y_label, log=False, y_range=None):
 def streak_chart(sides):
     longest = max([max(s.streaks) for s in sides if s.streaks] or [1])
     counts = [[s.streaks.count(k) for k in range(longest + 1)] for s in sides]
-    peak = max([c for row in counts for c in row] or [1])
+    peak = 5 * max(1, math.ceil(max([c for row in counts for c in row] or [1]) / 5))
     slot = (W - LEFT - RIGHT) / (longest + 1)
     bar = slot * 0.8 / len(sides)
     body = [f'<text x="{LEFT}" y="20" class="title">Longest losing streak (seeds per streak length)</text>']
@@ -172,7 +174,7 @@ def write(path, sides, seeds, levels, mode):
         line_chart(sides, "coins", "Coins earned per level", "coins (log)", log=True),
         line_chart(sides, "gems", "Gems earned per level", "gems"),
         line_chart(sides, "scrap", "Scrap earned per level", "scrap"),
-        line_chart(sides, "spinner", "Highest spinner on the board per level", "spinner level"),
+        line_chart(sides, "spinner", "Highest spinner on the board per level", "spinner level", whole=True),
     ]
     note = (f"Mode {esc(mode)}; seeds {seeds[0]} to {seeds[-1]} ({len(seeds)}), {levels} autoplayed fights each. "
             "A level's win rate for one seed is its wins over its fights (a lost level is fought again). "
