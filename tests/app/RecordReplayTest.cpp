@@ -7,6 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Base64.h"
+#include "app/RecordingHeader.h"
+#include "app/SessionRecorder.h"
+#include "platform/ui/UiSystem.h"
+#include "support/HeadlessGame.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -105,6 +109,36 @@ TEST(RecordReplay, AHeaderThatNamesAPathOutsideTheFolderIsRefused) {
         EXPECT_NE(run.err.find("not understood"), std::string::npos) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escaped"));
+}
+
+// What a player's presses become: a press and release on one button a
+// `tap`, anything else raw events, so a press dragged off a button (no
+// click) is never replayed as a click.
+TEST(RecordReplay, OnlyAPressReleasedOnItsButtonBecomesATap) {
+    TempDir dir("gestures");
+    const auto file = dir / "gestures.script";
+    std::string text;
+    {
+        HeadlessGame game(dir / "data");
+        ASSERT_TRUE(game.Run("wait 2"));
+        const auto spawn = game.app().ui().CenterOf("Spawn");
+        ASSERT_TRUE(spawn);
+        SessionRecorder recorder(game.app());
+        std::string error;
+        ASSERT_TRUE(recorder.Open(file.string(), RecordingHeader{}, error)) << error;
+        game.app().SetRecorder(&recorder);
+        char off[96], on[96], away[96];
+        std::snprintf(off, sizeof off, "pointer down %.9g %.9g", spawn->x + 5, spawn->y + 3);
+        std::snprintf(on, sizeof on, "pointer up %.9g %.9g", spawn->x - 4, spawn->y);
+        std::snprintf(away, sizeof away, "pointer up %.9g %.9g", spawn->x, spawn->y - 300);
+        ASSERT_TRUE(game.Run(std::string(off) + "\nstep 5\n" + on + "\nstep 3\n" + off + "\n" + away + "\n"));
+        game.Run("quit");
+        game.app().SetRecorder(nullptr);
+        text = Read(file);
+    }
+    EXPECT_NE(text.find("\nstep 5\ntap Spawn\nstep 3\npointer down "), std::string::npos) << text;
+    EXPECT_NE(text.find("\npointer up "), std::string::npos) << text;
+    EXPECT_EQ(text.find("tap Spawn", text.find("tap Spawn") + 1), std::string::npos) << text;
 }
 
 TEST(Base64, RoundTripsAnyBytesAndRefusesWhatIsNotBase64) {
