@@ -1,7 +1,5 @@
 #include "app/AutoplayCommand.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "app/CurvePlot.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/RunFolder.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -49,27 +48,6 @@ void QuietLog() {
     });
 }
 
-// A run without --data-dir plays on a new folder, removed afterwards: it
-// must neither read nor change the player's own save.
-struct RunFolder {
-    std::filesystem::path path;
-    bool owned = false;
-    explicit RunFolder(const std::string& given) {
-        if (!given.empty()) {
-            path = given;
-            return;
-        }
-        path = std::filesystem::temp_directory_path() / ("spinners-autoplay-" + std::to_string(::getpid()));
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-        owned = true;
-    }
-    ~RunFolder() {
-        std::error_code ec;
-        if (owned) std::filesystem::remove_all(path, ec);
-    }
-};
-
 bool WriteReport(const Options& options, const std::vector<LevelRecord>& records, std::ostream& out) {
     std::ostringstream csv;
     AutoplayReport::WriteCsv(records, csv);
@@ -96,7 +74,7 @@ int AutoplayCommand::Run(const Options& given, std::ostream& out, std::ostream& 
     QuietLog();
     Options options = given;
     options.headless = true;
-    const RunFolder folder(options.dataDir);
+    const RunFolder folder(options.dataDir, "spinners-autoplay-");
     options.dataDir = folder.path.string();
     GameApp app;
     std::string error;

@@ -23,8 +23,8 @@ bool CheckAutoplayFlags(Options& out, std::string& error) {
         }
         return true;
     }
-    if (!out.scriptFile.empty()) {
-        error = "--autoplay takes no --script: it plays by itself";
+    if (!out.scriptFile.empty() || !out.recordFile.empty()) {
+        error = "--autoplay takes no --script or --record: it plays by itself";
         return false;
     }
     out.headless = true;  // autoplay never opens a window
@@ -35,7 +35,9 @@ bool CheckAutoplayFlags(Options& out, std::string& error) {
 
 const char* UsageText() {
     return "usage: spinners [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--test-group N]\n"
+           "                [--record FILE] [--content DIR] [--debug]\n"
            "       spinners --headless --autoplay [--levels N] [--seed N] [--data-dir DIR] [--report FILE] [--plot FILE]\n"
+           "                [--content DIR]\n"
            "  --headless       no window and no sound card; commands from --script FILE or standard input\n"
            "  --data-dir DIR   folder of everything the game stores (default: $XDG_DATA_HOME/spinners)\n"
            "  --seed N         seed of the game's random generator\n"
@@ -44,7 +46,10 @@ const char* UsageText() {
            "  --autoplay       the game plays itself; progress on standard error, report on standard output\n"
            "  --levels N       autoplay: number of fights to play (default 10)\n"
            "  --report FILE    autoplay: write the CSV report to FILE instead of standard output\n"
-           "  --plot FILE      autoplay: draw the balance curve to FILE (PNG)\n";
+           "  --plot FILE      autoplay: draw the balance curve to FILE (PNG)\n"
+           "  --record FILE    write the session as a driver script that --headless --script FILE replays\n"
+           "  --content DIR    play on the content files in DIR (checked as the shipped ones are)\n"
+           "  --debug          the debug panel (F1 in the window) and the driver's debug commands\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error) {
@@ -90,6 +95,14 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
                 return false;
             }
             out.testGroup = group;
+        } else if (arg == "--record") {
+            if (!value(v)) return false;
+            out.recordFile = v;
+        } else if (arg == "--content") {
+            if (!value(v)) return false;
+            out.contentDir = v;
+        } else if (arg == "--debug") {
+            out.debug = true;
         } else if (arg == "--autoplay") {
             out.autoplay = true;
         } else if (arg == "--levels") {

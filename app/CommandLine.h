@@ -17,6 +17,16 @@ struct Options {
     bool levelsGiven = false;
     std::string plotFile;    // empty: no plot
     std::string reportFile;  // empty: the CSV goes to standard output
+    // Tools: record the session as a driver script, play on another content
+    // folder, show the debug panel and take `debug` commands.
+    std::string recordFile;  // empty: no recording
+    std::string contentDir;  // empty: the shipped content
+    bool debug = false;
+    // Set by a recording (its header) rather than by a flag: the device clock
+    // starts here ("yyyy-MM-ddTHH:mm:ssZ") and is simulated, and the services
+    // behave as in the window (advert cards shown, window advert length).
+    std::string startClock;
+    bool asWindow = false;
 };
 
 // Parses the program's arguments. False (with `error` set) for an unknown

@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "app/FrameCommit.h"
+#include "app/SessionRecorder.h"
+#include "foundation/AppLifecycle.h"
 
 #include "content/JsonFields.h"
 #include "scenes/SceneCatalog.h"
@@ -11,6 +13,7 @@
 #include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/StoredRange.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
@@ -41,6 +44,13 @@ GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Init(const Options& options, std::string& error) {
     headless_ = options.headless;
+#ifdef NDEBUG
+    debugTools_ = options.debug;
+#else
+    debugTools_ = true;
+#endif
+    windowServices_ = !headless_ || options.asWindow;
+    if (!options.contentDir.empty()) content::UseContentFolder(options.contentDir);
     if (!ShippedContent::Check(error)) {
         error = "the content in " + content::ContentFolder().string() + " fails its checks: " + error;
         return false;
@@ -61,13 +71,19 @@ bool GameApp::Init(const Options& options, std::string& error) {
     engine_->SetPointerRouter(ui_.get());
     physics_ = std::make_unique<eng::PhysicsWorld>();
     physics_->Install(*engine_);
+    engine_->SetPhysicsStep([this](float dt) {
+        const auto start = DebugStats::Clock::now();
+        physics_->Step(dt);
+        debugStats_.AddPhysics(DebugStats::Clock::now() - start);
+    });
     VandrelSDKSettings sdk;
     sdk.dataFolder = dataFolder_;
     sdk.testGroupOverride = options.testGroup;
     sdk.random = &GameRandom::Get();
     // A person in the window should see the advert card and its countdown.
-    if (!headless_) sdk.adShowSeconds = kWindowAdSeconds;
-    BootSceneBuilder::SetServiceSettings(sdk, !headless_);
+    // A replayed window session gets the same, so it plays out alike.
+    if (windowServices_) sdk.adShowSeconds = kWindowAdSeconds;
+    BootSceneBuilder::SetServiceSettings(sdk, windowServices_);
     analytics_ = std::make_unique<eng::AnalyticsPublisher>();
     analytics_->SetDataFolder(dataFolder_);
     AnalyticsService::Bind(analytics_.get());
@@ -80,7 +96,10 @@ bool GameApp::Init(const Options& options, std::string& error) {
 
 void GameApp::BindServices(const Options& options) {
     // Headless runs keep their own clock, so the same script replays alike.
-    device_.UseSimulatedClock(headless_);
+    // A recorded window session does too: its replay needs the same clock.
+    device_.UseSimulatedClock(headless_ || !options.recordFile.empty() || !options.startClock.empty());
+    eng::DateTime start;
+    if (!options.startClock.empty() && eng::DateTime::ParseIso(options.startClock, start)) device_.SetClockUtc(start);
     device_.SetAppVersion(SPINNERS_VERSION);
     SettingsStore::Bind(&store_);
     // The one owner of the seed: every game-state draw comes from GameRandom.
@@ -93,9 +112,25 @@ void GameApp::BindServices(const Options& options) {
     Extension::SetVersionSource([this] { return device_.AppVersion(); });
 }
 
+void GameApp::QueuePointer(const eng::PointerEvent& event) {
+    if (recorder_) recorder_->Pointer(event);
+    engine_->input.Queue(event);
+}
+
+void GameApp::SetFocus(bool focused) {
+    if (recorder_) recorder_->Focus(focused);
+    AppLifecycle::SetPaused(!focused);
+}
+
 void GameApp::Frame(float seconds) {
+    const auto start = DebugStats::Clock::now();
     engine_->Frame(seconds);
+    const auto end = DebugStats::Clock::now();
+    // The level is read only for the panel: a damaged value's warning stays
+    // where the game itself reads it.
+    debugStats_.FrameDone(end - start, end, store_.SaveCount(), debugTools_ ? CheckedSettings::LevelIndex() : 0);
     device_.AdvanceClock(seconds);
+    if (recorder_) recorder_->FrameDone();
     if (!reportedStartup_ && engine_->activeSceneIndex() == SceneCatalog::kMain) {
         reportedStartup_ = true;
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ProcessStart());
@@ -124,10 +159,13 @@ void GameApp::Frames(int count) {
 eng::Camera GameApp::CurrentCamera() const { return eng::Camera(CameraManager::ViewPose()); }
 
 bool GameApp::Render(eng::RenderTarget& target, const std::string& screenshotPath) {
+    const auto start = DebugStats::Clock::now();
     eng::Painter& painter = target.BeginFrame(kBackground);
     const eng::Camera camera = CurrentCamera();
     eng::SceneRenderer::Draw(*engine_, camera, painter);
     ui_->Draw(painter);
+    debugStats_.Drawn(DebugStats::Clock::now() - start);
+    if (overlay) overlay(painter);
     const bool saved = screenshotPath.empty() || target.SaveScreenshotPng(screenshotPath);
     target.EndFrame();
     return saved;

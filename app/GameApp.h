@@ -1,11 +1,13 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DebugStats.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
@@ -17,11 +19,13 @@ class UiSystem;
 class RenderTarget;
 class Camera;
 class AnalyticsPublisher;
+class Painter;
 }  // namespace eng
 
 // The whole game: platform services, the engine and the scenes, wired
 // together once. The window loop and the headless driver both drive it.
 class FrameCommit;
+class SessionRecorder;
 
 class GameApp {
 public:
@@ -34,7 +38,19 @@ public:
     // with `error` set, when the data folder cannot be used.
     bool Init(const Options& options, std::string& error);
 
+    // Input from the window or the driver; a recorder, when set, hears it.
+    void QueuePointer(const eng::PointerEvent& event);
+    void SetFocus(bool focused);
+    void SetRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+    SessionRecorder* recorder() const { return recorder_; }
+
     void Frame(float seconds = kFrameSeconds);
+    // The debug panel and the driver's `debug` commands: with --debug, or
+    // always in a build with assertions on.
+    bool debugTools() const { return debugTools_; }
+    const DebugStats& debugStats() const { return debugStats_; }
+    // Drawn over the interface by Render (the debug panel); empty: nothing.
+    std::function<void(eng::Painter&)> overlay;
     void Frames(int count);
     // Draws the frame; with a path, also writes it as a PNG (false when that
     // fails).
@@ -70,7 +86,11 @@ private:
     std::unique_ptr<eng::AnalyticsPublisher> analytics_;
     std::unique_ptr<FrameCommit> frameCommit_;
     std::filesystem::path dataFolder_;
+    SessionRecorder* recorder_ = nullptr;
+    DebugStats debugStats_;
+    bool debugTools_ = false;
     bool headless_ = true;
+    bool windowServices_ = false;
     bool shutDown_ = false;
     bool reportedStartup_ = false;
 };

@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/BoardSlots.h"
+#include "app/DebugCheats.h"
 #include "app/GameApp.h"
+#include "app/SessionRecorder.h"
 #include "app/StateReport.h"
-#include "foundation/AppLifecycle.h"
-#include "arena/EnvironmentManager.h"
-#include "arena/SpawnPoint.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Window.h"
 #include "platform/services/RemoteConfigStandIn.h"
 #include "platform/ui/UiSystem.h"
@@ -62,6 +61,13 @@ bool ToFloatIn(const std::string& s, double min, double max, double& out) {
     return ToFloat(s, out) && out >= min && out <= max;
 }
 
+// Commands a recording writes as typed, with the frames each advances;
+// pointer input and frames are recorded as they reach the game instead.
+const std::map<std::string, int> kRecordedAsTyped = {
+    {"ad", 0}, {"clock", 0}, {"remote", 0}, {"set", 0}, {"delete", 0},
+    {"load", 1}, {"background", 1}, {"foreground", 1}, {"debug", 0},
+};
+
 std::string Got(const std::string& word) { return ", got '" + word + "'"; }
 
 constexpr int kDragMoveFrames = 8;
@@ -102,12 +108,14 @@ void HeadlessDriver::RegisterCommands() {
         return true;
     };
     commands_["screenshot"] = [this](const Args& a) { return Screenshot(a); };
+    commands_["debug"] = [this](const Args& a) { return Debug(a); };
     commands_["quit"] = [this](const Args&) {
         Quit();
         return true;
     };
     commands_["kill"] = [this](const Args&) {
         // As when the system kills the app: no save, no cleanup.
+        if (SessionRecorder* r = app_.recorder()) r->Finish("", true);
         out_ << std::flush;
         std::fflush(nullptr);
         std::_Exit(anyFailed_ ? 1 : 0);
@@ -120,12 +128,12 @@ void HeadlessDriver::RegisterInputCommands() {
     commands_["drag"] = [this](const Args& a) { return Drag(a); };
     commands_["pointer"] = [this](const Args& a) { return Pointer(a); };
     commands_["background"] = [this](const Args&) {
-        AppLifecycle::SetPaused(true);
+        app_.SetFocus(false);
         app_.Frame();
         return true;
     };
     commands_["foreground"] = [this](const Args&) {
-        AppLifecycle::SetPaused(false);
+        app_.SetFocus(true);
         app_.Frame();
         return true;
     };
@@ -179,9 +187,9 @@ bool HeadlessDriver::Tap(const Args& a) {
     if (a.size() != 2) return Fail("tap needs NAME");
     const auto center = app_.ui().CenterOf(a[1]);
     if (!center) return Fail("no visible interface element named '" + a[1] + "'");
-    app_.engine().input.Queue({eng::PointerEvent::Type::Down, *center});
+    app_.QueuePointer({eng::PointerEvent::Type::Down, *center});
     app_.Frame();
-    app_.engine().input.Queue({eng::PointerEvent::Type::Up, *center});
+    app_.QueuePointer({eng::PointerEvent::Type::Up, *center});
     app_.Frame();
     return true;
 }
@@ -189,25 +197,19 @@ bool HeadlessDriver::Tap(const Args& a) {
 bool HeadlessDriver::Drag(const Args& a) {
     long long from = 0, to = 0;
     if (a.size() != 3 || !ToInt(a[1], from) || !ToInt(a[2], to)) return Fail("drag needs FROM TO slot numbers");
-    EnvironmentManager* env = EnvironmentManager::instance();
-    const long long count = env ? static_cast<long long>(env->playerGridPositions.size()) : 0;
+    const std::vector<eng::Vec2> slots = BoardSlots::ScreenPositions(app_);
+    const long long count = static_cast<long long>(slots.size());
     if (from < 0 || to < 0 || from >= count || to >= count)
         return Fail("drag needs slots from 0 to " + std::to_string(count - 1));
-    const eng::Camera camera = app_.CurrentCamera();
-    auto screenOf = [&](long long slot) {
-        const SpawnPoint* p = env->playerGridPositions[static_cast<size_t>(slot)];
-        return camera.WorldToScreen(p->object().transform.position() + p->offset).position;
-    };
-    const eng::Vec2 start = screenOf(from), end = screenOf(to);
-    eng::Input& input = app_.engine().input;
-    input.Queue({eng::PointerEvent::Type::Down, start});
+    const eng::Vec2 start = slots[static_cast<size_t>(from)], end = slots[static_cast<size_t>(to)];
+    app_.QueuePointer({eng::PointerEvent::Type::Down, start});
     app_.Frame();
     for (int i = 1; i <= kDragMoveFrames; ++i) {
         const float t = static_cast<float>(i) / kDragMoveFrames;
-        input.Queue({eng::PointerEvent::Type::Move, start + (end - start) * t});
+        app_.QueuePointer({eng::PointerEvent::Type::Move, start + (end - start) * t});
         app_.Frame();
     }
-    input.Queue({eng::PointerEvent::Type::Up, end});
+    app_.QueuePointer({eng::PointerEvent::Type::Up, end});
     app_.Frame();
     return true;
 }
@@ -227,7 +229,7 @@ bool HeadlessDriver::Pointer(const Args& a) {
         type = eng::PointerEvent::Type::Up;
     else
         return Fail("pointer needs down|move|up X Y");
-    app_.engine().input.Queue({type, {static_cast<float>(x), static_cast<float>(y)}});
+    app_.QueuePointer({type, {static_cast<float>(x), static_cast<float>(y)}});
     app_.Frame();
     return true;
 }
@@ -278,6 +280,15 @@ bool HeadlessDriver::Set(const Args& a) {
     return true;
 }
 
+bool HeadlessDriver::Debug(const Args& a) {
+    if (!app_.debugTools()) return Fail("debug commands need --debug (or a build with assertions on)");
+    nlohmann::json info;
+    const std::string error = DebugCheats::Run(app_, Args(a.begin() + 1, a.end()), &info);
+    if (!error.empty()) return Fail(error);
+    if (!info.is_null()) out_ << JsonLine(info) << "\n" << std::flush;
+    return true;
+}
+
 bool HeadlessDriver::Screenshot(const Args& a) {
     if (a.size() != 2) return Fail("screenshot needs FILE");
     if (!offscreen_) offscreen_ = eng::Window::CreateHeadless();
@@ -286,6 +297,7 @@ bool HeadlessDriver::Screenshot(const Args& a) {
 }
 
 void HeadlessDriver::Quit() {
+    if (SessionRecorder* r = app_.recorder()) r->Finish(JsonLine(StateReport::Build(app_)), false);
     app_.Shutdown();
     finished_ = true;
 }
@@ -299,7 +311,16 @@ bool HeadlessDriver::Execute(const std::string& rawLine) {
     Args effective = args;
     // Texts may hold spaces: `set text KEY some words`.
     if (args[0] == "set" && args.size() > 4 && args[1] == "text") effective = {args[0], args[1], args[2], Tail(line, 3)};
-    return it->second(effective);
+    SessionRecorder* recorder = app_.recorder();
+    const auto typed = kRecordedAsTyped.find(args[0]);
+    const bool readingOnly = args[0] == "debug" && (args.size() == 1 || args[1] == "info");
+    if (!recorder || typed == kRecordedAsTyped.end() || readingOnly) return it->second(effective);
+    // Written as typed once it succeeded; what it does inside is not heard.
+    recorder->SetMuted(true);
+    const bool ok = it->second(effective);
+    recorder->SetMuted(false);
+    if (ok) recorder->Command(line.substr(0, line.find_last_not_of(" \t\r") + 1), typed->second);
+    return ok;
 }
 
 int HeadlessDriver::Run(std::istream& in) {

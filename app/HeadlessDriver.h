@@ -42,6 +42,7 @@ private:
     bool Clock(const Args& a);
     bool Set(const Args& a);
     bool Screenshot(const Args& a);
+    bool Debug(const Args& a);
     void Quit();
 
     GameApp& app_;

@@ -6,6 +6,8 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/SessionRecorder.h"
+#include "app/SessionStart.h"
 #include "app/WindowLoop.h"
 #include "platform/core/Log.h"
 
@@ -22,10 +24,23 @@ int main(int argc, char** argv) {
     }
     if (options.autoplay) return AutoplayCommand::Run(options, std::cout, std::cerr);
     eng::Log::SetEchoToStderr(true);
+    SessionStart session;
+    if (!session.Prepare(options, error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 1;
+    }
     GameApp app;
     if (!app.Init(options, error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         return 1;
+    }
+    SessionRecorder recorder(app);
+    if (!options.recordFile.empty()) {
+        if (!recorder.Open(options.recordFile, session.recording(), error)) {
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            return 1;
+        }
+        app.SetRecorder(&recorder);
     }
     if (!options.headless) return WindowLoop::Run(app);
 

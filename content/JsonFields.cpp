@@ -97,7 +97,17 @@ bool LoadJsonFile(const std::filesystem::path& file, const std::function<void(co
     return false;
 }
 
+namespace {
+std::filesystem::path& ChosenFolder() {
+    static std::filesystem::path chosen;
+    return chosen;
+}
+}  // namespace
+
+void UseContentFolder(const std::filesystem::path& folder) { ChosenFolder() = folder; }
+
 std::filesystem::path ContentFolder() {
+    if (!ChosenFolder().empty()) return ChosenFolder();
     if (const char* override = std::getenv("SPINNERS_CONTENT")) return override;
     // Found once, relative to the program: an installed game
     // (PREFIX/bin/spinners reads PREFIX/share/spinners/content), a build tree

@@ -45,7 +45,11 @@ eng::Vec3 Vector3(const json& value, const std::string& where);
 // to "<file name>: <field>: <problem>" on any failure.
 bool LoadJsonFile(const std::filesystem::path& file, const std::function<void(const json&)>& read, std::string& error);
 
-// The folder of the shipped content files.
+// The folder of the content files: the one given to UseContentFolder, else
+// $SPINNERS_CONTENT, else the shipped one found beside the program.
 std::filesystem::path ContentFolder();
+// Plays on another content folder (`--content DIR`); set before the first
+// catalogue loads, since each loads its file once.
+void UseContentFolder(const std::filesystem::path& folder);
 
 }  // namespace content

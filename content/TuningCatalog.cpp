@@ -23,12 +23,14 @@ void ReadRoot(const json& root, TuningCatalog& t) {
     RequireObject(root, "",
                   {"speedMultiplier", "speedCap", "difficultyMultiplier", "scrapRewardLevelBonusMultiplier",
                    "scrapRewardSpinnerMultiplier", "aValue_spinnerScrapValue", "bValue_spinnerScrapValue",
-                   "cValue_spinnerScrapValue", "skillFillMultipliers", "skillDurationMultipliers"});
+                   "cValue_spinnerScrapValue", "skillFillMultipliers", "skillDurationMultipliers",
+                   "bossHealthMultiplier"});
     auto number = [&](const char* key, double min, double max) { return Number(Member(root, key, ""), key, min, max); };
     auto integer = [&](const char* key) { return Integer(Member(root, key, ""), key, 0, 100000); };
     t.speedMultiplier = number("speedMultiplier", 0.01, 1000);
     t.speedCap = number("speedCap", 0.01, 1000);
     t.difficultyMultiplier = number("difficultyMultiplier", 0, 10);
+    t.bossHealthMultiplier = OptionalNumber(root, "bossHealthMultiplier", "", 0.01, 100, 1.0f);
     t.scrapRewardLevelBonusMultiplier = integer("scrapRewardLevelBonusMultiplier");
     t.scrapRewardSpinnerMultiplier = integer("scrapRewardSpinnerMultiplier");
     t.aValue_spinnerScrapValue = integer("aValue_spinnerScrapValue");

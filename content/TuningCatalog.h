@@ -9,6 +9,8 @@ struct TuningCatalog {
     float speedMultiplier = 9.0f;  // movement acceleration scale
     float speedCap = 7.5f;         // world units per second
     float difficultyMultiplier = 1.0f;  // 1 leaves the enemy budget unchanged
+    // Scales the bosses' health after it follows the board (optional, 1).
+    float bossHealthMultiplier = 1.0f;
     int scrapRewardLevelBonusMultiplier = 5;
     int scrapRewardSpinnerMultiplier = 10;
     int aValue_spinnerScrapValue = 5;

@@ -1,5 +1,6 @@
 #include "main_mode/BossManager.h"
 
+#include "content/TuningCatalog.h"
 #include "main_mode/Boss.h"
 #include "main_mode/FightRoster.h"
 #include "main_mode/LevelProgressTracker.h"
@@ -34,10 +35,11 @@ void BossManager::BossLogicB() {
     float h = 0, d = 0;
     for (const PlayerSpinner* p : players) h += p->health, d += p->damage;
     const BossStats stats = ComputeBossStats(static_cast<int>(players.size()), static_cast<int>(roster.size()), h, d, winRate);
+    const float health = stats.health * TuningCatalog::Shipped().bossHealthMultiplier;
     for (CharacterBase* enemy : roster)
         if (auto* boss = dynamic_cast<Boss*>(enemy)) {
-            boss->health = stats.health;
-            boss->maxHealth = stats.health;
+            boss->health = health;
+            boss->maxHealth = health;
             boss->damage = stats.damage;
         }
 }

@@ -62,6 +62,8 @@ void EnemySpawnLogic::GenerateEnemySpinners() {
     GetMultiplierValues(inputs);
     const float budget = Budget(pool, difficultyMultiplier, ComputeMultipliers(inputs));
     LogMultipliers(budget);
+    lastBudget = budget;
+    lastBudgetLevel = inputs.levelIndex;
     SpawnEnemySpinnersRandomly(budget);
 }
 

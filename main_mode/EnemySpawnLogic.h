@@ -18,6 +18,10 @@ public:
 
     SpawnBehaviour currentSpawnBehaviour = SpawnBehaviour::balanced;
     float difficultyMultiplier = 1;  // authored; the developer panel may overwrite it
+    // The hit-point budget of the last line-up and its level index (-1:
+    // none yet), for the debug panel.
+    float lastBudget = 0;
+    int lastBudgetLevel = -1;
     float consecutiveLossMultiplier = 1;
     float winRatioMultiplier = 1;
     float abilityMultiplier = 1;

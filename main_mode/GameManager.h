@@ -61,6 +61,9 @@ public:
     // WIN / LOSE after `delay` seconds of game time.
     void LateWin(float delay);
     void LateLose(float delay);
+    // Ends the running fight now, won or lost, as its last hit would (the
+    // debug panel's cheat). False when no fight is running.
+    bool EndFightNow(bool win);
     void NextLevel();
     void Restart();
     void AddMoneyInEnd();

@@ -196,6 +196,12 @@ void GameManager::StopFight(bool win) {
     if (events) events->BattleEnded(LevelDifficultyName(), win ? "win" : "lose");
 }
 
+bool GameManager::EndFightNow(bool win) {
+    if (!fightStartedBool || fightEndedBool) return false;
+    win ? Win() : Lose();
+    return true;
+}
+
 void GameManager::LateWin(float delay) { Invoke("LateWin", delay, [this] { WIN(); }); }
 void GameManager::LateLose(float delay) { Invoke("LateLose", delay, [this] { LOSE(); }); }
 

@@ -82,6 +82,17 @@ struct DesktopWindow::Impl {
         out.push_back({now ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost, {}, false});
     }
 
+    static void TranslateKey(SDL_Keycode sym, std::vector<InputEvent>& out) {
+        InputEvent key{InputEvent::Kind::Key, {}, false};
+        if (sym >= SDLK_F1 && sym <= SDLK_F12)
+            key.functionKey = static_cast<int>(sym - SDLK_F1) + 1;
+        else if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9))
+            key.character = static_cast<char>(sym);
+        else
+            return;
+        out.push_back(key);
+    }
+
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         using K = InputEvent::Kind;
         switch (e.type) {
@@ -114,6 +125,8 @@ struct DesktopWindow::Impl {
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                     out.push_back({K::Back, {}, false});
+                } else if (!e.key.repeat) {
+                    TranslateKey(e.key.keysym.sym, out);
                 }
                 break;
             default: break;

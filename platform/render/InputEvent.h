@@ -14,10 +14,15 @@ struct InputEvent {
         FocusLost,    // the application went to the background
         FocusGained,  // ... and came back
         Back,         // the system back action (Escape on a desktop)
+        Key,          // a key of a desktop keyboard (developer tools)
     };
     Kind kind = Kind::PointerMove;
     Vec2 position;
     bool pressed = false;
+    // For Key: a function key's number (F1 is 1), or else the lower-case
+    // letter or digit.
+    int functionKey = 0;
+    char character = 0;
 };
 
 }  // namespace eng
