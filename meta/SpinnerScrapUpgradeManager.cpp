@@ -139,13 +139,17 @@ void SpinnerScrapUpgradeManager::StopFlowAction() {
     currentMaskSpinner.shouldRotate = false;
     scrapButtonOnHold = false;
     released_ = true;
-    if (view && view->scrapStream) view->scrapStream->object().SetActive(false);
+    if (!view) return;
+    if (view->scrapStream) view->scrapStream->object().SetActive(false);
+    // A released button cannot start the flow again in this visit: the way
+    // on is the tap to continue (after an unlock, once its texts have shown).
+    if (view->scrapUpgradeButton) SetActive(&view->scrapUpgradeButton->object(), false);
+    if (numOfUnlockActionTriggered == 0 && unlockClock_ < 0) SetActive(view->tapToContinueButton, true);
 }
 
 void SpinnerScrapUpgradeManager::ScrapButtonPointerUp() {
     if (!scrapButtonOnHold || numOfUnlockActionTriggered > 0) return;
     StopFlowAction();
-    if (view && totalScraps <= 0) SetActive(view->tapToContinueButton, true);
 }
 
 void SpinnerScrapUpgradeManager::SpendStep(float dt) {
@@ -188,6 +192,7 @@ void SpinnerScrapUpgradeManager::ShowStep(const DisplayStep& step) {
     RefreshTexts();
     if (shownPaid >= currentMaskSpinner.scrapCost() && unlockClock_ < 0) {
         // The unlock: stored at once, shown over the next second.
+        unlockClock_ = 0;
         if (view) SetActive(view->tapToContinueButton, false);
         if (auto* e = Events()) e->ScrapUpgradeComplete();
         StopFlowAction();
@@ -196,7 +201,6 @@ void SpinnerScrapUpgradeManager::ShowStep(const DisplayStep& step) {
         timeBetweenTwoSoundPop = timeBetweenTwoVibrationPop = 1;
         GameSettings::ScrapUpgradePercentage.Set(0);
         if (SpinnerManager* sm = SpinnerManager::instance()) sm->UpgradeSpawnSpinner();
-        unlockClock_ = 0;
     }
 }
 

@@ -61,7 +61,7 @@ void ScrapUpgradeViewBuilder::Build(eng::Scene& scene, eng::Object& popups, Game
     view.youCanNowUnlockText = &Label(scene, *view.unLockedUI, "youCanNowUnlockText", "", 10, 32);
     view.unLockedUI->SetActive(false);
 
-    eng::UiImage& stream = UiFactory::Image(scene, root, "scrapStream", {{0.5f, 0}, {80, 200}, {0, 100}}, eng::UiStyle::kGold);
+    eng::UiImage& stream = UiFactory::Image(scene, root, "scrapStream", {{0.5f, 0}, {80, 90}, {0, 196}}, eng::UiStyle::kGold);
     stream.shape = eng::UiImage::Shape::None;
     stream.customDraw = &Stream;
     stream.raycastTarget = false;
