@@ -27,7 +27,8 @@ void MaskSpinner::Draw(eng::Painter& painter, eng::Rect rect) const {
     // to the rectangle's corners.
     const eng::Vec2 c{rect.x + rect.w / 2, rect.y + rect.h / 2};
     const float inner = std::max(revealRadius, 0.0f);
-    const float outer = std::hypot(rect.w, rect.h) / 2 + 2;
+    // Only the model's own disc is shaded; around it the view shows through.
+    const float outer = std::max(model.fillStart, model.fillEnd) + 4;
     if (inner >= outer) return;
     std::vector<eng::ColoredVertex> v;
     for (int i = 0; i < kRingSegments; ++i) {

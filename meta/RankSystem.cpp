@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "content/RankCatalog.h"
@@ -48,21 +49,21 @@ void RankSystem::RandomizeEntries() {
     const int playerRow = PlayerRow(playerRankAfter);
     for (int i = 0; i < static_cast<int>(enemyRankPlayers.size()); ++i) {
         RankEntry& row = enemyRankPlayers[static_cast<size_t>(i)];
-        const bool hidden = i >= n;
-        if (row.entryParent) row.entryParent->SetActive(!hidden);
-        if (hidden) continue;
         row.player = i == playerRow;
+        // Rows past the table stay hidden; the player's place is left open
+        // for the player's own row, which climbs into it.
+        if (row.entryParent) row.entryParent->SetActive(i < n);
+        if (i >= n) continue;
         const int64_t rank = int64_t{rankOfTheFirstPlayerOnTheLeaderboard} + int64_t{GetRankInterval()} * i;
-        if (row.playerRank) row.playerRank->text = "#" + std::to_string(rank);
-        if (row.player) {
-            if (row.playerName) row.playerName->text = "YOU";
-            continue;
-        }
-        if (row.playerName) row.playerName->text = names[static_cast<size_t>(i)];
-        if (row.flag && !authored.flags.empty())
+        if (row.playerRank) row.playerRank->text = row.player ? "" : "#" + std::to_string(rank);
+        if (row.playerName) row.playerName->text = row.player ? "" : names[static_cast<size_t>(i)];
+        if (row.flag) row.flag->object().SetActive(!row.player);
+        if (row.flag && !row.player && !authored.flags.empty())
             row.flag->color = authored.flags[static_cast<size_t>(
                 GameRandom::Get().Range(0, static_cast<int>(authored.flags.size())))];
     }
+    if (playerRankEntry.playerName) playerRankEntry.playerName->text = "YOU";
+    if (playerRankEntry.playerRank) playerRankEntry.playerRank->text = "#" + std::to_string(r);
     SettingsStore::Get().SetInt(RankKey, playerRankAfter);
 }
 
@@ -78,6 +79,7 @@ void RankSystem::ShowList() {
         if (row.player) liftTo_ = rect->anchoredPosition.y;
         liftFrom_ = std::max(liftFrom_, rect->anchoredPosition.y);
     }
+    if (playerRankEntry.entryParent) playerRankEntry.entryParent->SetActive(true);
 }
 
 void RankSystem::Update() {
@@ -86,16 +88,12 @@ void RankSystem::Update() {
     const float lift = std::min(rollClock_ / kLiftSeconds, 1.0f);
     const float roll = std::clamp((rollClock_ - kLiftSeconds) / kRollSeconds, 0.0f, 1.0f);
     const float eased = 1 - (1 - roll) * (1 - roll);
-    for (RankEntry& row : enemyRankPlayers) {
-        if (!row.player || !row.entryParent) continue;
-        auto* rect = row.entryParent->GetComponent<eng::RectTransform>();
-        const bool settling = roll >= 1;
-        if (rect) {
-            rect->localScale = settling ? 1.0f : 1.0f + (kLiftScale - 1.0f) * lift;
-            rect->anchoredPosition.y = liftFrom_ + (liftTo_ - liftFrom_) * eased;
-        }
-        const double shown = playerRankBeforeRankUp + (playerRankAfter - playerRankBeforeRankUp) * double{eased};
-        if (row.playerRank) row.playerRank->text = "#" + std::to_string(static_cast<long long>(shown + 0.5));
+    RankEntry& row = playerRankEntry;
+    if (auto* rect = row.entryParent ? row.entryParent->GetComponent<eng::RectTransform>() : nullptr) {
+        rect->localScale = roll >= 1 ? 1.0f : 1.0f + (kLiftScale - 1.0f) * lift;
+        rect->anchoredPosition.y = liftFrom_ + (liftTo_ - liftFrom_) * eased;
     }
+    const double shown = playerRankBeforeRankUp + (playerRankAfter - playerRankBeforeRankUp) * double{eased};
+    if (row.playerRank) row.playerRank->text = "#" + std::to_string(static_cast<long long>(std::llround(shown)));
     if (roll >= 1) rollClock_ = -1;
 }

@@ -25,7 +25,8 @@ class RankSystem : public CustomSingleton<RankSystem> {
 public:
     static constexpr const char* RankKey = "_RankScore";
     static constexpr float kRollSeconds = 2.0f;
-    std::vector<RankEntry> enemyRankPlayers;  // display order, top first; one is the player's
+    std::vector<RankEntry> enemyRankPlayers;  // display order, top first; the player's place stays empty
+    RankEntry playerRankEntry;                // drawn above the list, climbing into its place
     eng::Object* panel = nullptr;
     int rankOfTheFirstPlayerOnTheLeaderboard = 0;
     int playerRankBeforeRankUp = 0;

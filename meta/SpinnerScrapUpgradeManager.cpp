@@ -35,6 +35,8 @@ std::string Amount(double v) { return Extension::FormatFloatWithPrefix(v, false,
 // The unlock sequence's waits, from its start, in seconds.
 constexpr float kPulseAt = 0.2f, kConfettiAt = 0.35f, kTextsAt = 0.7f, kScreenAt = 1.2f;
 constexpr float kFlySeconds = 1.2f, kButtonPunchSeconds = 0.4f;
+// Where the buy button sits, in the view's top-centre anchored pixels.
+constexpr eng::Vec2 kFlyTo{-125, 800};
 
 }  // namespace
 
@@ -232,7 +234,11 @@ void SpinnerScrapUpgradeManager::UnlockStep(float dt) {
 
 void SpinnerScrapUpgradeManager::TapToContinuePressed() {
     if (currentState == ScrapUpgradeState::unlockScreen) {
-        if (flyClock_ < 0) flyClock_ = 0;  // the fly-in, then the board
+        if (flyClock_ < 0) {  // the fly-in, then the board
+            flyClock_ = 0;
+            auto* rect = view && view->spinnerImage ? view->spinnerImage->object().GetComponent<eng::RectTransform>() : nullptr;
+            if (rect) flyFrom_ = rect->anchoredPosition;
+        }
         if (view) SetActive(view->tapToContinueButton, false);
         return;
     }
@@ -250,10 +256,11 @@ void SpinnerScrapUpgradeManager::FlyInStep(float dt) {
     if (view && view->spinnerImage) {
         auto* rect = view->spinnerImage->object().GetComponent<eng::RectTransform>();
         const float t = std::min(flyClock_ / kFlySeconds, 1.0f);
-        // Towards the buy button at the bottom of the screen, shrinking to a tenth.
+        // Towards the buy button at the bottom left, shrinking to a tenth.
         if (rect) {
             rect->localScale = 1.0f - 0.9f * t;
-            rect->anchoredPosition.y = 40.0f + 560.0f * t * t;
+            rect->anchoredPosition = {flyFrom_.x + (kFlyTo.x - flyFrom_.x) * t,
+                                      flyFrom_.y + (kFlyTo.y - flyFrom_.y) * t * t};
         }
     }
     if (flyClock_ >= kFlySeconds + kButtonPunchSeconds) {

@@ -67,4 +67,5 @@ private:
     float unlockClock_ = -1, flyClock_ = -1;
     bool wasPressed_ = false;
     bool released_ = false;
+    eng::Vec2 flyFrom_{};
 };

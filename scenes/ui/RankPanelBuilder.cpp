@@ -26,10 +26,8 @@ void Flag(eng::Painter& p, eng::Rect r, eng::Color c) {
     p.FillCircle({r.x + r.w / 2, r.y + r.h / 2}, r.h * 0.28f, c);
 }
 
-RankEntry Row(eng::Scene& scene, eng::Object& body, int i) {
-    const std::string name = "rankRow" + std::to_string(i);
-    eng::UiImage& bg = UiFactory::Image(scene, body, name, {{0.5f, 0}, {440, 44}, {0, kRowTop + kRowPitch * i}},
-                                        eng::Color::Rgb(0x3b2f6e));
+RankEntry Row(eng::Scene& scene, eng::Object& body, const std::string& name, int i, eng::Color face) {
+    eng::UiImage& bg = UiFactory::Image(scene, body, name, {{0.5f, 0}, {440, 44}, {0, kRowTop + kRowPitch * i}}, face);
     RankEntry row;
     row.entryParent = &bg.object();
     row.playerRank = &UiFactory::Text(scene, bg.object(), name + "Rank", "", {{0, 0.5f}, {110, 40}, {10, 0}}, 22);
@@ -53,7 +51,12 @@ void RankPanelBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object& p
     rank.panel = &root;
     auto& title = UiFactory::Text(scene, body, "rankTitle", "WORLD RANK", {{0.5f, 0}, {300, 56}, {0, 22}}, 38);
     eng::UiStyle::Number(title, 40);
-    for (int i = 0; i < authored.rows; ++i) rank.enemyRankPlayers.push_back(Row(scene, body, i));
+    for (int i = 0; i < authored.rows; ++i)
+        rank.enemyRankPlayers.push_back(Row(scene, body, "rankRow" + std::to_string(i), i, eng::Color::Rgb(0x3b2f6e)));
+    // Built last, so it draws over the rows it passes.
+    rank.playerRankEntry = Row(scene, body, "rankPlayer", authored.rows - 1, eng::UiStyle::kOrange);
+    rank.playerRankEntry.flag->color = eng::UiStyle::kGreen;
+    rank.playerRankEntry.entryParent->SetActive(false);
 
     // The simple list: the stored rank and its neighbours.
     const float simpleTop = kRowTop + kRowPitch * authored.rows + 16;

@@ -23,12 +23,13 @@ TEST(RankScenario, TheFirstShowingListsTheRowsAroundThePlayerAndStoresTheNewRank
     ASSERT_TRUE(Contains(state["screens"], "RankPanel"));
     EXPECT_EQ(state["settings"].value("_RankScore", 0), 16498);
     EXPECT_EQ(state["texts"].value("rankRow0Rank", ""), "#16496");
-    EXPECT_EQ(state["texts"].value("rankRow1Rank", ""), "#16498");  // the player's row, counted down
-    EXPECT_EQ(state["texts"].value("rankRow1Name", ""), "YOU");
+    EXPECT_EQ(state["texts"].value("rankPlayerRank", ""), "#16498");  // counted down from #16512
+    EXPECT_EQ(state["texts"].value("rankPlayerName", ""), "YOU");
     EXPECT_EQ(state["texts"].value("rankRow9Rank", ""), "#16514");
     // Near the top the rank stops at 1.
     ASSERT_TRUE(game.Run("tap RankCloseButton\nset int _RankScore 4\ntap RankButton\nwait 3"));
     state = game.State();
     EXPECT_EQ(state["settings"].value("_RankScore", 0), 1);
-    EXPECT_EQ(state["texts"].value("rankRow0Rank", ""), "#1");
+    EXPECT_EQ(state["texts"].value("rankPlayerRank", ""), "#1");
+    EXPECT_EQ(state["texts"].value("rankRow1Rank", ""), "#3");
 }
