@@ -11,11 +11,13 @@
 #include "meta/NewChallengeHandler.h"
 #include "meta/PersistableSO.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Painter.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
 #include "scenes/ui/Icons.h"
+#include "scenes/ui/SideButton.h"
 #include "scenes/ui/UiFactory.h"
 
 namespace {
@@ -90,23 +92,19 @@ void MissionsPanelBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Objec
     ui.boardBlockingScreens.push_back(&root);
 
     // The missions button, from the second level on, with its marker.
-    eng::UiButton& open = UiFactory::Button(scene, hud, "MissionButton", "", {{0, 0}, {84, 84}, {18, 200}}, eng::UiStyle::kOrange);
-    auto& label = UiFactory::Text(scene, open.object(), "MissionButtonLabel", "MISSIONS", {{0.5f, 1}, {110, 26}, {0, 24}}, 18);
-    label.raycastTarget = false;
-    auto& icon = UiFactory::Image(scene, open.object(), "MissionButtonIcon", {{0.5f, 0.5f}, {50, 50}, {}}, eng::UiStyle::kGold);
-    icon.shape = eng::UiImage::Shape::None;
-    icon.customDraw = [](eng::Painter& p, eng::Rect r) {
-        // A ticked clipboard.
-        p.FillRoundedRect(r, 6, eng::Color::Rgb(0xfff4d6));
-        p.Line({r.x + r.w * 0.22f, r.y + r.h * 0.55f}, {r.x + r.w * 0.42f, r.y + r.h * 0.75f}, 5, eng::UiStyle::kGreen);
-        p.Line({r.x + r.w * 0.42f, r.y + r.h * 0.75f}, {r.x + r.w * 0.8f, r.y + r.h * 0.25f}, 5, eng::UiStyle::kGreen);
-    };
-    icon.raycastTarget = false;
+    eng::UiButton& open = SideButton::Build(scene, hud, "MissionButton", "MISSIONS", 200, eng::UiStyle::kOrange,
+                                            [](eng::Painter& p, eng::Rect r) {
+                                                // A ticked clipboard.
+                                                p.FillRoundedRect(r, 6, eng::Color::Rgb(0xfff4d6));
+                                                p.Line({r.x + r.w * 0.22f, r.y + r.h * 0.55f},
+                                                       {r.x + r.w * 0.42f, r.y + r.h * 0.75f}, 5, eng::UiStyle::kGreen);
+                                                p.Line({r.x + r.w * 0.42f, r.y + r.h * 0.75f},
+                                                       {r.x + r.w * 0.8f, r.y + r.h * 0.25f}, 5, eng::UiStyle::kGreen);
+                                            });
     eng::UiImage& marker = UiFactory::Image(scene, open.object(), "missionMarker", {{1, 0}, {26, 26}, {4, -4}}, eng::UiStyle::kRed);
     marker.shape = eng::UiImage::Shape::Circle;
     marker.raycastTarget = false;
     handler.NotificationImg = &marker.object();
-    open.object().AddComponent<ClickSound>();
     open.AddListener([&panel, &ui, &handler] {
         ui.MissionButtonPressed();
         handler.LoadChallenges();

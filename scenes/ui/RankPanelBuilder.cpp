@@ -13,6 +13,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
+#include "scenes/ui/SideButton.h"
 #include "scenes/ui/UiFactory.h"
 
 namespace {
@@ -79,19 +80,13 @@ void RankPanelBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object& p
     close.AddListener([&root] { root.SetActive(false); });
     ui.boardBlockingScreens.push_back(&root);
 
-    eng::UiButton& open = UiFactory::Button(scene, hud, "RankButton", "", {{0, 0}, {84, 84}, {18, 320}}, eng::UiStyle::kBlue);
-    auto& label = UiFactory::Text(scene, open.object(), "RankButtonLabel", "RANK", {{0.5f, 1}, {110, 26}, {0, 24}}, 18);
-    label.raycastTarget = false;
-    auto& icon = UiFactory::Image(scene, open.object(), "RankButtonIcon", {{0.5f, 0.5f}, {50, 50}, {}}, eng::UiStyle::kGold);
-    icon.shape = eng::UiImage::Shape::None;
-    icon.raycastTarget = false;
-    icon.customDraw = [](eng::Painter& p, eng::Rect r) {
-        // A podium.
-        p.FillRect({r.x, r.y + r.h * 0.55f, r.w / 3, r.h * 0.45f}, eng::Color::Rgb(0xc0c0c0));
-        p.FillRect({r.x + r.w / 3, r.y + r.h * 0.25f, r.w / 3, r.h * 0.75f}, eng::UiStyle::kGold);
-        p.FillRect({r.x + 2 * r.w / 3, r.y + r.h * 0.7f, r.w / 3, r.h * 0.3f}, eng::Color::Rgb(0xcd7f32));
-    };
-    open.object().AddComponent<ClickSound>();
+    eng::UiButton& open =
+        SideButton::Build(scene, hud, "RankButton", "RANK", 320, eng::UiStyle::kBlue, [](eng::Painter& p, eng::Rect r) {
+            // A podium.
+            p.FillRect({r.x, r.y + r.h * 0.55f, r.w / 3, r.h * 0.45f}, eng::Color::Rgb(0xc0c0c0));
+            p.FillRect({r.x + r.w / 3, r.y + r.h * 0.25f, r.w / 3, r.h * 0.75f}, eng::UiStyle::kGold);
+            p.FillRect({r.x + 2 * r.w / 3, r.y + r.h * 0.7f, r.w / 3, r.h * 0.3f}, eng::Color::Rgb(0xcd7f32));
+        });
     open.AddListener([&rank, &scroller] {
         rank.ShowList();
         scroller.Fill();
