@@ -10,7 +10,9 @@
 // can be claimed, claims every claimable slot and closes it.
 class AutoplayMetaPolicy {
 public:
-    static constexpr double kHoldSeconds = 8;  // longer than any build takes
+    // A hold spends the wallet, up to one cost, in about firstPhaseTime (3 s)
+    // and shows it 0.4 s later: 4 s covers any build.
+    static constexpr double kHoldSeconds = 4;
     static constexpr int kMissionSlots = 10;
 
     // The next command for a meta screen (or to open the missions panel when
