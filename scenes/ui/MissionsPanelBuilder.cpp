@@ -92,7 +92,7 @@ void MissionsPanelBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Objec
     ui.boardBlockingScreens.push_back(&root);
 
     // The missions button, from the second level on, with its marker.
-    eng::UiButton& open = SideButton::Build(scene, hud, "MissionButton", "MISSIONS", 200, eng::UiStyle::kOrange,
+    eng::UiButton& open = SideButton::Build(scene, hud, "MissionButton", "MISSIONS", 250, eng::UiStyle::kOrange,
                                             [](eng::Painter& p, eng::Rect r) {
                                                 // A ticked clipboard.
                                                 p.FillRoundedRect(r, 6, eng::Color::Rgb(0xfff4d6));

@@ -81,7 +81,7 @@ void RankPanelBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object& p
     ui.boardBlockingScreens.push_back(&root);
 
     eng::UiButton& open =
-        SideButton::Build(scene, hud, "RankButton", "RANK", 320, eng::UiStyle::kBlue, [](eng::Painter& p, eng::Rect r) {
+        SideButton::Build(scene, hud, "RankButton", "RANK", 352, eng::UiStyle::kBlue, [](eng::Painter& p, eng::Rect r) {
             // A podium.
             p.FillRect({r.x, r.y + r.h * 0.55f, r.w / 3, r.h * 0.45f}, eng::Color::Rgb(0xc0c0c0));
             p.FillRect({r.x + r.w / 3, r.y + r.h * 0.25f, r.w / 3, r.h * 0.75f}, eng::UiStyle::kGold);
