@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "meta/BinaryStringRecord.h"
 #include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
 #include "support/GameProcess.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
@@ -85,4 +87,32 @@ TEST(MissionScenario, ASkipPaysOnlyForAWatchedVideo) {
     const json* skipped = Find(events, "coin_inflow", "missions");
     ASSERT_NE(skipped, nullptr);
     EXPECT_EQ(skipped->value("action", ""), "skipped");
+}
+
+// The mission file follows the commit rule: written at the end of the frame
+// that changed the list, whole, with the copy before it kept; untouched by
+// frames that change nothing.
+TEST(MissionScenario, TheFileIsWrittenOnlyByFramesThatChangeTheList) {
+    TempDir dir("missions_commit");
+    HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.Run("wait 2\nset float TotalCoinsFloat 1000\nload 1\nwait 1\ntap Spawn\ntap Spawn\ndrag 0 1"));
+    const auto bytes = eng::ReadFile(dir / "Challenges_0.pso");
+    ASSERT_TRUE(bytes.has_value());
+    std::string text, error;
+    ASSERT_TRUE(BinaryStringRecord::Unwrap(*bytes, text, error)) << error;
+    EXPECT_EQ(json::parse(text)["Challenges"][0]["ProgressQuantity"], 1);
+    // A second change keeps the first file as the last-good copy.
+    ASSERT_TRUE(game.Run("step 20\ntap BladesPannelCloseButton\ntap Spawn\ntap Spawn\nstep 5"));
+    const json board = game.State()["board"];
+    std::vector<int> ones;
+    for (const json& s : board)
+        if (s["level"] == 1) ones.push_back(s["slot"].get<int>());
+    ASSERT_EQ(ones.size(), 2u);
+    ASSERT_TRUE(game.Run("drag " + std::to_string(ones[1]) + " " + std::to_string(ones[0])));
+    const auto previous = eng::ReadFile(dir / "Challenges_0.pso.last-good");
+    ASSERT_TRUE(previous.has_value());
+    EXPECT_EQ(*previous, *bytes);
+    const size_t writes = eng::Counters().writes;
+    ASSERT_TRUE(game.Run("step 30"));
+    EXPECT_EQ(eng::Counters().writes, writes) << "idle frames wrote a file";
 }

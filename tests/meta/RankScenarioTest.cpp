@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "content/RankCatalog.h"
 #include "meta/RankSystem.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
@@ -32,4 +35,15 @@ TEST(RankScenario, TheFirstShowingListsTheRowsAroundThePlayerAndStoresTheNewRank
     EXPECT_EQ(state["settings"].value("_RankScore", 0), 1);
     EXPECT_EQ(state["texts"].value("rankPlayerRank", ""), "#1");
     EXPECT_EQ(state["texts"].value("rankRow1Rank", ""), "#3");
+}
+
+TEST(RankContent, MoreRowsThanNicknamesAreRefused) {
+    TempDir dir("rank_content");
+    json authored = json::parse(std::ifstream(std::string(SPINNERS_CONTENT_DIR) + "/rank.json"));
+    authored["rows"] = authored["nicknames"].size() + 1;
+    std::ofstream(dir / "rank.json") << authored.dump();
+    RankCatalog c;
+    std::string error;
+    EXPECT_FALSE(RankCatalog::Load(dir / "rank.json", c, error));
+    EXPECT_NE(error.find("rows"), std::string::npos) << error;
 }
