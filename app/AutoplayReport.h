@@ -22,6 +22,9 @@ struct LevelRecord {
     float walletCoins = 0;   // after the level
     int walletGems = 0;
     int walletScrap = 0;
+    float missionCoins = 0;  // mission prizes claimed since the previous row
+    int dailyRewards = 0;    // daily rewards claimed since the previous row
+    int spawnLevel = 1;      // level of a bought spinner after the level (1-based)
 
     int HighestSpinner() const { return board.empty() ? 0 : board.front(); }
 };

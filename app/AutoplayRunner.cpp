@@ -8,6 +8,7 @@
 #include "foundation/DebugState.h"
 #include "arena/EnvironmentManager.h"
 #include "main_mode/GameManager.h"
+#include "meta/PersistableSO.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -82,14 +83,44 @@ bool AutoplayRunner::Play(int fights, std::vector<LevelRecord>& records, std::st
         record.walletCoins = after.coins;
         record.walletGems = after.gems;
         record.walletScrap = after.scrap;
+        record.missionCoins = missionCoins_;
+        record.dailyRewards = dailyClaims_;
+        record.spawnLevel = app_.store().GetInt("SpawnBlade") + 1;
+        missionCoins_ = 0;
+        dailyClaims_ = 0;
         records.push_back(record);
         if (onLevel) onLevel(record);
     }
     return true;
 }
 
+bool AutoplayRunner::MissionClaimable() const {
+    for (const ChallengeInfo& m : PersistableSO::Missions().Challenges)
+        if (m.active() && m.ProgressQuantity >= m.Quantity) return true;
+    return false;
+}
+
+bool AutoplayRunner::MetaStep() {
+    const auto action = meta_.Next(Observe(), MissionClaimable());
+    if (!action) return false;
+    const float before = ReadWallet().coins;
+    Do(*action);
+    Do(Step(kActionSettleFrames));
+    const float gained = ReadWallet().coins - before;
+    if (action->find("missionSlot") != std::string::npos) missionCoins_ += gained;
+    if (action->find("DailyClaimButton") != std::string::npos) ++dailyClaims_;
+    return true;
+}
+
 bool AutoplayRunner::WaitForLevel(std::string& error) {
-    auto ready = [&] { return app_.engine().activeSceneIndex() == SceneCatalog::kMain && InMergePhase(); };
+    // The scrap upgrade view and the daily reward come before the level is playable.
+    auto ready = [&] {
+        if (app_.engine().activeSceneIndex() == SceneCatalog::kMain && InMergePhase() &&
+            !AutoplayMetaPolicy::Covers(Observe()))
+            return true;
+        MetaStep();
+        return false;
+    };
     if (StepUntil(ready, kPhaseCapSeconds)) return true;
     error = "the level never became playable (main scene, board restored, enemies placed)";
     return false;
@@ -97,8 +128,13 @@ bool AutoplayRunner::WaitForLevel(std::string& error) {
 
 bool AutoplayRunner::PrepareAndStartFight(LevelRecord& record, std::string& error) {
     policy_.StartLevel();
+    meta_.StartLevel();
     const auto frames = static_cast<int>(kPhaseCapSeconds / GameApp::kFrameSeconds);
     for (int spent = 0; spent < frames;) {
+        if (MetaStep()) {
+            spent += 2 + kActionSettleFrames;
+            continue;
+        }
         const AutoplayView view = Observe();
         if (auto tap = AutoplayPolicy::Dismissal(view)) {
             Do(*tap);
@@ -205,7 +241,11 @@ bool AutoplayRunner::LeaveLevel(const LevelRecord& record, std::string& error) {
 }
 
 bool AutoplayRunner::CloseLevelEndPanel(bool claim) {
-    auto left = [&] { return app_.engine().activeSceneIndex() == SceneCatalog::kMain && InMergePhase(); };
+    // The next level shows its board, or first the scrap upgrade view or the daily reward.
+    auto left = [&] {
+        return app_.engine().activeSceneIndex() == SceneCatalog::kMain &&
+               (InMergePhase() || AutoplayMetaPolicy::Covers(Observe()));
+    };
     if (claim && Observe().CanPress("coinMultiplierButton")) {
         Do("ad rewarded success");
         Do("tap coinMultiplierButton");

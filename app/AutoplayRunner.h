@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayMetaPolicy.h"
 #include "app/AutoplayPolicy.h"
 #include "app/AutoplayReport.h"
 
@@ -50,10 +51,17 @@ private:
     void FightToEnd(LevelRecord& record);
     bool LeaveLevel(const LevelRecord& record, std::string& error);
     bool CloseLevelEndPanel(bool claim);
+    // One step of the meta screens (AutoplayMetaPolicy); false when none
+    // asked for anything. Mission prizes and daily rewards are counted.
+    bool MetaStep();
+    bool MissionClaimable() const;
 
     GameApp& app_;
     HeadlessDriver& driver_;
     std::ostringstream& out_;
     AutoplayPolicy policy_;
+    AutoplayMetaPolicy meta_;
+    float missionCoins_ = 0;  // since the last row
+    int dailyClaims_ = 0;
     int wins_ = 0;
 };

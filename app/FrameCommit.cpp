@@ -1,5 +1,6 @@
 #include "app/FrameCommit.h"
 
+#include "foundation/DeferredFiles.h"
 #include "platform/services/AnalyticsPublisher.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -12,4 +13,5 @@ FrameCommit::FrameCommit(eng::KeyValueStore& store, eng::AnalyticsPublisher& ana
 void FrameCommit::Commit() {
     store_.Commit();
     analytics_.Flush();
+    DeferredFiles::WriteAll();
 }

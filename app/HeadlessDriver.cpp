@@ -98,6 +98,7 @@ void HeadlessDriver::RegisterCommands() {
     RegisterInputCommands();
     RegisterWorldCommands();
     RegisterStoreCommands();
+    RegisterHoldCommands();
     commands_["state"] = [this](const Args&) {
         out_ << JsonLine(StateReport::Build(app_)) << "\n" << std::flush;
         return true;
@@ -192,6 +193,44 @@ bool HeadlessDriver::Tap(const Args& a) {
     app_.QueuePointer({eng::PointerEvent::Type::Up, *center});
     app_.Frame();
     return true;
+}
+
+void HeadlessDriver::RegisterHoldCommands() {
+    commands_["press"] = [this](const Args& a) { return Press(a); };
+    commands_["release"] = [this](const Args& a) { return Release(a); };
+    commands_["hold"] = [this](const Args& a) { return Hold(a); };
+}
+
+bool HeadlessDriver::Press(const Args& a) {
+    if (a.size() != 2) return Fail("press needs NAME");
+    const auto center = app_.ui().CenterOf(a[1]);
+    if (!center) return Fail("no visible interface element named '" + a[1] + "'");
+    heldAt_[a[1]] = *center;
+    app_.engine().input.Queue({eng::PointerEvent::Type::Down, *center});
+    app_.Frame();
+    return true;
+}
+
+bool HeadlessDriver::Release(const Args& a) {
+    if (a.size() != 2) return Fail("release needs NAME");
+    // Released where it was pressed, even when it has moved or hidden since.
+    auto it = heldAt_.find(a[1]);
+    std::optional<eng::Vec2> at = it != heldAt_.end() ? std::optional<eng::Vec2>(it->second) : app_.ui().CenterOf(a[1]);
+    if (!at) return Fail("'" + a[1] + "' is not pressed and not visible");
+    if (it != heldAt_.end()) heldAt_.erase(it);
+    app_.engine().input.Queue({eng::PointerEvent::Type::Up, *at});
+    app_.Frame();
+    return true;
+}
+
+bool HeadlessDriver::Hold(const Args& a) {
+    double s = 0;
+    if (a.size() != 3 || !ToFloatIn(a[2], 0, kMaxWaitSeconds, s))
+        return Fail("hold needs NAME and seconds from 0 to " + std::to_string(static_cast<long long>(kMaxWaitSeconds)) +
+                    (a.size() == 3 ? Got(a[2]) : ""));
+    if (!Press({"press", a[1]})) return false;
+    app_.Frames(static_cast<int>(std::lround(s / GameApp::kFrameSeconds)));
+    return Release({"release", a[1]});
 }
 
 bool HeadlessDriver::Drag(const Args& a) {

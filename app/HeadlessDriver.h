@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 class GameApp;
 namespace eng {
 class Window;
@@ -33,11 +35,17 @@ private:
     void RegisterInputCommands();
     void RegisterWorldCommands();
     void RegisterStoreCommands();
+    void RegisterHoldCommands();
     bool Fail(const std::string& message);
 
     bool Tap(const Args& a);
     bool Drag(const Args& a);
     bool Pointer(const Args& a);
+    // press NAME / release NAME: the two halves of a tap, a frame each;
+    // hold NAME S: press, S seconds of game time, release.
+    bool Press(const Args& a);
+    bool Release(const Args& a);
+    bool Hold(const Args& a);
     bool Ad(const Args& a);
     bool Clock(const Args& a);
     bool Set(const Args& a);
@@ -49,6 +57,7 @@ private:
     std::unique_ptr<eng::Window> offscreen_;  // kept: fonts and caches live with it
     std::ostream& out_;
     std::map<std::string, Handler> commands_;
+    std::map<std::string, eng::Vec2> heldAt_;  // where each pressed name went down
     bool finished_ = false;
     bool anyFailed_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "app/GameApp.h"
 #include "foundation/DebugState.h"
+#include "meta/MetaState.h"
 #include "platform/ui/UiSystem.h"
 
 using nlohmann::json;
@@ -41,6 +42,8 @@ json StateReport::Build(GameApp& app) {
     state["board"] = DebugState::Produce("board");
     state["enemies"] = DebugState::Produce("enemies");
     state["fighters"] = DebugState::Produce("fighters");
+    state["missions"] = MetaState::Missions();
+    state["daily"] = MetaState::Daily();
     state["screens"] = ui.VisiblePanelNames();
     state["buttons"] = ui.VisibleButtonNames();
     json texts = json::object();

@@ -2,8 +2,12 @@
 
 #include "content/BoardLayout.h"
 #include "content/BossCatalog.h"
+#include "content/DailyRewardCatalog.h"
 #include "content/LevelCatalog.h"
+#include "content/MissionCatalog.h"
 #include "content/NameLists.h"
+#include "content/RankCatalog.h"
+#include "content/ScrapBuildCatalog.h"
 #include "content/SoundCatalog.h"
 #include "content/SpinnerCatalog.h"
 #include "content/TuningCatalog.h"
@@ -16,8 +20,8 @@ std::vector<std::string>& Failures() {
 }  // namespace
 
 const std::vector<std::string>& ShippedContent::Files() {
-    static const std::vector<std::string> files = {"board.json", "bosses.json", "levels.json", "names.txt",
-                                                   "nameswithflags.json", "sounds.json", "spinners.json",
+    static const std::vector<std::string> files = {"board.json", "bosses.json", "dailyrewards.json", "levels.json", "missions.json", "names.txt",
+                                                   "nameswithflags.json", "rank.json", "scrapbuilds.json", "sounds.json", "spinners.json",
                                                    "tuning.json"};
     return files;
 }
@@ -25,9 +29,13 @@ const std::vector<std::string>& ShippedContent::Files() {
 bool ShippedContent::Check(std::string& error) {
     BoardLayout::Shipped();
     BossCatalog::Shipped();
+    DailyRewardCatalog::Shipped();
     LevelCatalog::Shipped();
+    MissionCatalog::Shipped();
     NameLists::ShippedNames();
     NameLists::ShippedNamesWithFlags();
+    RankCatalog::Shipped();
+    ScrapBuildCatalog::Shipped();
     SoundCatalog::Shipped();
     SpinnerCatalog::Shipped();
     TuningCatalog::Shipped();

@@ -71,6 +71,9 @@ public:
     void CheckFirstFail();
     void LoadScrapUpgradeScene();
     void ComebackFromTheScrapUpgrade();
+    // The scrap upgrade view's hand-back: the board shows again, the level's
+    // enemies come, then the daily reward check.
+    void ReturnFromScrapUpgradeView();
     static constexpr float kEndPanelDelay = 1.0f;  // game time from the fight's end to the panel
 
     void LoadPlayerSpinners();

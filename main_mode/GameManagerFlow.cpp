@@ -82,6 +82,18 @@ void GameManager::LoadScrapUpgradeScene() {
     if (UIManager* ui = UIManager::instance()) SetActive(ui->mainCanvas, false);
 }
 
+void GameManager::ReturnFromScrapUpgradeView() {
+    UIManager* ui = UIManager::instance();
+    if (ui) {
+        ui->BackGroundChange();
+        SetActive(ui->mainCanvas, true);
+    }
+    if (EnvironmentManager* env = EnvironmentManager::instance()) env->EnableEnvironment();
+    SetActive(playerSpinnerParent, true);
+    LoadEnemy();
+    ComebackFromTheScrapUpgrade();
+}
+
 void GameManager::ComebackFromTheScrapUpgrade() {
     if (UIManager* ui = UIManager::instance()) ui->CheckForDailyRewards();
 }

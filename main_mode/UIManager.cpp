@@ -1,5 +1,7 @@
 #include "main_mode/UIManager.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 
 #include "services/AppStart.h"
@@ -77,6 +79,7 @@ void UIManager::CheckForDailyRewards() {
 }
 
 void UIManager::CheckForAnnouncements() {
+    eng::Log::Info("Level start steps: announcements and the level bonus");
     if (CheckedSettings::ConsecutiveLosses() != 0) return;  // a retry is not announced
     const int level = CheckedSettings::LevelIndex();
     if (BossLevel::Is(level)) {

@@ -7,6 +7,7 @@
 #include "scenes/ui/LevelEndPanelsBuilder.h"
 #include "scenes/ui/LevelStartPanelsBuilder.h"
 #include "scenes/ui/LevelStripBuilder.h"
+#include "scenes/ui/MetaUiBuilder.h"
 #include "scenes/ui/SceneDressingBuilder.h"
 #include "scenes/ui/SettingsScreenBuilder.h"
 #include "scenes/ui/TopBarBuilder.h"
@@ -20,8 +21,6 @@
 #include "main_mode/ScrapManager.h"
 #include "main_mode/SpinnerManager.h"
 #include "main_mode/UIManager.h"
-#include "meta/DailyRewardsManager.h"
-#include "meta/NewChallengeHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -71,15 +70,9 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     cameras.oldGameCam = layout.oldGameCam;
     auto& gm = controller.AddComponent<GameManager>();
     auto& ui = controller.AddComponent<UIManager>();
-    ui.openDailyRewards = [] {
-        DailyRewardsManager* rewards = DailyRewardsManager::instance();
-        if (rewards) rewards->SetupPanel();
-        return rewards != nullptr;
-    };
     gm.playerSpinnerParent = &scene.CreateObject("playerSpinnerParent");
     scene.CreateObject("SpinnerManager").AddComponent<SpinnerManager>();
     scene.CreateObject("ParticalManager").AddComponent<ParticalManager>();
-    scene.CreateObject("NewChallengeHandler").AddComponent<NewChallengeHandler>();
     scene.CreateObject("ScrapManager").AddComponent<ScrapManager>();
     scene.CreateObject("AdManager").AddComponent<AdManager>();
     EnemySideBuilder::AddSceneObjects(scene);
@@ -98,4 +91,5 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     eng::Object& popups = UiFactory::Canvas(scene, "PopupCanvas", kPopupCanvasOrder);
     SceneDressingBuilder::Build(scene, popups, gm);
     BuildPopups(scene, popups, ui, gm);
+    MetaUiBuilder::Build(scene, hud, popups, ui, gm);
 }

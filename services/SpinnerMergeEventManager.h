@@ -97,6 +97,17 @@ public:
     void ScrapEarnFromLevelBase(int scrapAmount);
     void ScrapModeEnterUI();
 
+    // Missions and the scrap build (SpinnerMergeEventManagerMeta.cpp).
+    // claimType: "earned" or "skipped".
+    void MissionClaimClicked(const std::string& missionDetail);
+    void MissionSkipClicked(const std::string& missionDetail);
+    void MissionSkipped(const std::string& missionDetail);
+    void MissionCoinEarned(const std::string& missionDescription, const std::string& claimType, int coinsEarned);
+    void ScrapTapToBuild();
+    void ScrapBuildComplete();
+    void ScrapUpgradeComplete();
+    void ScrapSpent(int scrapAmount);
+
     // Rewarded-video funnels; cleared at every main-scene start.
     void ResetRVEventFlags();
     void SpawnSpinnerRVRequested();

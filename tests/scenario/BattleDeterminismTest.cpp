@@ -24,7 +24,9 @@ std::string Binary() {
 std::vector<nlohmann::json> RunFight(uint64_t seed) {
     TempDir tmp("battle-determinism");
     const auto script = tmp / "in.txt";
-    std::ofstream(script) << "set int SpawnCost 1\n"
+    std::ofstream(script) << "clock set 2030-01-01T00:00:00Z\n"
+                             "set text PlayerActivity_LastDailyRewardClaim 2030-01-01T00:00:00+00:00\n"
+                             "set int SpawnCost 1\n"
                              "set float TotalCoinsFloat 100000\n"
                              "set int MissionFirstTime 1\n"
                              "set int LevelNoInfinity 2\n"

@@ -120,7 +120,10 @@ TEST_P(DamagedStore, ReadsAPlayableValueLogsItOnceAndPlaysALevel) {
     TempDir dir(std::string("damaged_") + d.name);
     HeadlessGame game(dir.path());
     ASSERT_TRUE(game.BootToMainScene());
-    ASSERT_TRUE(game.Run(std::string("set int MissionFirstTime 1\n") + d.setup));
+    // A daily reward claimed just now: no daily panel over the board.
+    ASSERT_TRUE(game.Run(std::string("clock set 2030-01-01T00:00:00Z\n"
+                                     "set text PlayerActivity_LastDailyRewardClaim 2030-01-01T00:00:00+00:00\n"
+                                     "set int MissionFirstTime 1\n") + d.setup));
     if (d.store) d.store(game);
     ASSERT_TRUE(game.Run("load 1\nstep 3"));
     EXPECT_EQ(game.State()["scene"], 1);

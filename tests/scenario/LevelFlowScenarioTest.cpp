@@ -48,7 +48,10 @@ float Stored(HeadlessGame& game, const std::string& key) { return game.State()["
 void StartWithBoard(HeadlessGame& game, const std::map<int, int>& levelBySlot, int levelIndex) {
     ASSERT_TRUE(game.BootToMainScene());
     std::map<int, int> count;
-    std::string script = "set int MissionFirstTime 1\nset int LevelNoInfinity " + std::to_string(levelIndex) + "\n";
+    // A daily reward claimed just now: no daily panel over the board.
+    std::string script = "clock set 2030-01-01T00:00:00Z\nset text PlayerActivity_LastDailyRewardClaim "
+                         "2030-01-01T00:00:00+00:00\nset int MissionFirstTime 1\nset int LevelNoInfinity " +
+                         std::to_string(levelIndex) + "\n";
     for (const auto& [slot, level] : levelBySlot) {
         const int n = ++count[level];
         script += "set text Top" + std::to_string(level) + "_" + std::to_string(n) + " Top1_" + std::to_string(slot) + "\n";
@@ -112,7 +115,10 @@ TEST(LevelFlowScenario, NewInstallWinsTheFirstLevelDeclinesAndGoesOn) {
     EXPECT_EQ((*levelCoins)["action"], "win");
     EXPECT_FLOAT_EQ((*levelCoins)["value"].get<float>(), hits);
 
+    // After a win the scrap upgrade view comes first; its home button leads to the board.
     ASSERT_TRUE(game.Run("tap noThanksButton\nstep 5"));
+    ASSERT_TRUE(Contains(game.State()["screens"], "ScrapUpgradeView"));
+    ASSERT_TRUE(game.Run("tap scrapHomeButton\nstep 5"));
     const json s = game.State();
     EXPECT_EQ(s["scene"], 1);
     EXPECT_FALSE(Contains(s["screens"], "WinPanel"));
