@@ -1,9 +1,11 @@
 #include "content/ShippedContent.h"
 
 #include "content/BoardLayout.h"
+#include "content/BonusSpinnerCatalog.h"
 #include "content/BossCatalog.h"
 #include "content/LevelCatalog.h"
 #include "content/NameLists.h"
+#include "content/SkillCatalog.h"
 #include "content/SoundCatalog.h"
 #include "content/SpinnerCatalog.h"
 #include "content/TuningCatalog.h"
@@ -16,18 +18,20 @@ std::vector<std::string>& Failures() {
 }  // namespace
 
 const std::vector<std::string>& ShippedContent::Files() {
-    static const std::vector<std::string> files = {"board.json", "bosses.json", "levels.json", "names.txt",
-                                                   "nameswithflags.json", "sounds.json", "spinners.json",
+    static const std::vector<std::string> files = {"board.json", "bonus_spinners.json", "bosses.json", "levels.json", "names.txt",
+                                                   "nameswithflags.json", "skills.json", "sounds.json", "spinners.json",
                                                    "tuning.json"};
     return files;
 }
 
 bool ShippedContent::Check(std::string& error) {
     BoardLayout::Shipped();
+    BonusSpinnerCatalog::Shipped();
     BossCatalog::Shipped();
     LevelCatalog::Shipped();
     NameLists::ShippedNames();
     NameLists::ShippedNamesWithFlags();
+    SkillCatalog::Shipped();
     SoundCatalog::Shipped();
     SpinnerCatalog::Shipped();
     TuningCatalog::Shipped();

@@ -9,6 +9,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
+#include "main_mode/BonusSpinners.h"
 #include "main_mode/GameManager.h"
 #include "arena/Layers.h"
 #include "arena/ParticalManager.h"
@@ -97,6 +98,7 @@ SpawnPoint* GameManager::SlotBelow(eng::Vec3 position) const {
 
 void GameManager::TryToPickDraggableObject() {
     if (!engine().input.GetPointerDown() || selectedObj || BoardInputBlocked()) return;
+    if (playerMayTouchGrid && !playerMayTouchGrid()) return;  // the tutorial's mask shows
     eng::RaycastHit hit;
     if (!CastRay(kPickLayer, hit) || !hit.object) return;
     PlayerSpinner* spinner = hit.object->GetComponent<PlayerSpinner>();
@@ -233,4 +235,5 @@ void GameManager::MergeIt() {
     merged.spawnPoint = currentGrid;
     players.push_back(&merged);
     Save();
+    if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->SpinnersMerged();
 }

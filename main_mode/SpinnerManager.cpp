@@ -34,7 +34,8 @@ nlohmann::json BoardState() {
     const auto& slots = PlayerSlots();
     for (size_t i = 0; i < slots.size(); ++i) {
         const auto* c = dynamic_cast<const CharacterBase*>(slots[i]->charOnPoint);
-        if (!c) continue;
+        // An unclaimed bonus offer is not the player's yet (state lists it apart).
+        if (const auto* p = dynamic_cast<const PlayerSpinner*>(c); !c || (p && p->bonusSpinner)) continue;
         board.push_back({{"slot", i}, {"level", c->level}, {"health", c->health}});
     }
     return board;

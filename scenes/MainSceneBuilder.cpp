@@ -9,6 +9,7 @@
 #include "scenes/ui/LevelStripBuilder.h"
 #include "scenes/ui/SceneDressingBuilder.h"
 #include "scenes/ui/SettingsScreenBuilder.h"
+#include "scenes/ui/SkillsAndMetaBuilder.h"
 #include "scenes/ui/TopBarBuilder.h"
 #include "scenes/ui/UiFactory.h"
 #include "scenes/ui/UnlockBladePanelBuilder.h"
@@ -98,4 +99,5 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     eng::Object& popups = UiFactory::Canvas(scene, "PopupCanvas", kPopupCanvasOrder);
     SceneDressingBuilder::Build(scene, popups, gm);
     BuildPopups(scene, popups, ui, gm);
+    SkillsAndMetaBuilder::Build(scene, safe, hud, popups, ui, gm);
 }
