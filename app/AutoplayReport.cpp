@@ -23,7 +23,8 @@ std::string BoardLevels(const std::vector<int>& levels) {
 
 const char* AutoplayReport::CsvHeader() {
     return "row,level,tier,board_levels,board_count,board_health,enemy_count,enemy_health,result,"
-           "fight_seconds,coins_earned,gems_earned,scrap_earned,wallet_coins,wallet_gems,wallet_scrap";
+           "fight_seconds,coins_earned,gems_earned,scrap_earned,wallet_coins,wallet_gems,wallet_scrap,skills_cast,"
+           "offers_claimed";
 }
 
 std::string AutoplayReport::CsvRow(const LevelRecord& r) {
@@ -45,6 +46,8 @@ std::string AutoplayReport::CsvRow(const LevelRecord& r) {
     add(Fixed(r.walletCoins, 2));
     add(std::to_string(r.walletGems));
     add(std::to_string(r.walletScrap));
+    add(std::to_string(r.skillsCast));
+    add(std::to_string(r.offersClaimed));
     return row;
 }
 

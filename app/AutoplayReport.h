@@ -22,6 +22,8 @@ struct LevelRecord {
     float walletCoins = 0;   // after the level
     int walletGems = 0;
     int walletScrap = 0;
+    int skillsCast = 0;      // skills cast in the fight
+    int offersClaimed = 0;   // bonus offers claimed before the fight
 
     int HighestSpinner() const { return board.empty() ? 0 : board.front(); }
 };

@@ -50,6 +50,7 @@ private:
     void FightToEnd(LevelRecord& record);
     bool LeaveLevel(const LevelRecord& record, std::string& error);
     bool CloseLevelEndPanel(bool claim);
+    static int OffersClaimed();
 
     GameApp& app_;
     HeadlessDriver& driver_;

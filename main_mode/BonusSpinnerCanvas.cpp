@@ -10,10 +10,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 
-void BonusSpinnerCanvas::Awake() {
-    if (canvas) canvas->SetActive(false);
-}
-
 void BonusSpinnerCanvas::Assign(PlayerSpinner& spinner) {
     spinner_ = &spinner;
     assigned = true;

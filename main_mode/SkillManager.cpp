@@ -6,6 +6,8 @@
 #include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/StoredRange.h"
+#include "main_mode/SkillCard.h"
+#include "main_mode/SkillCaster.h"
 #include "main_mode/SkillsSaveManager.h"
 #include "services/SpinnerMergeEventManager.h"
 
@@ -31,8 +33,15 @@ nlohmann::json SkillsState() {
     nlohmann::json list = nlohmann::json::array();
     const SkillManager* skills = SkillManager::instance();
     if (!skills) return list;
-    for (const SkillsSaveData& s : skills->skills)
-        list.push_back({{"skill", SkillName(s.skilltype)}, {"level", s.skillLevel}, {"missing", s.skillLockPercentage}});
+    const SkillCaster* caster = SkillCaster::instance();
+    for (const SkillsSaveData& s : skills->skills) {
+        bool ready = false;
+        if (caster && caster->PanelShowing())
+            for (const SkillCard* card : caster->skillCards)
+                ready = ready || (card->skillType == s.skilltype && card->Ready());
+        list.push_back({{"skill", SkillName(s.skilltype)}, {"level", s.skillLevel}, {"missing", s.skillLockPercentage},
+                        {"ready", ready}});
+    }
     return list;
 }
 

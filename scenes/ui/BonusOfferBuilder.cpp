@@ -12,27 +12,27 @@
 
 void BonusOfferBuilder::Build(eng::Scene& scene, eng::Object& hud) {
     // Placed each frame on the spinner: its anchor is the screen's top-left.
-    eng::Object& root = UiFactory::Node(scene, hud, "BonusSpinnerCanvas", {{0, 0}, {150, 150}, {}});
+    eng::Object& root = UiFactory::Node(scene, hud, "BonusSpinnerCanvas", {{0, 0}, {150, 260}, {}});
     if (auto* rect = root.GetComponent<eng::RectTransform>()) rect->pivot = {0.5f, 0.5f};
     auto& canvas = root.AddComponent<BonusSpinnerCanvas>();
     canvas.canvas = &root;
-    auto& track = UiFactory::Image(scene, root, "bonusClaimTimerTrack", {{0.5f, 0.5f}, {96, 96}, {0, -40}},
+    auto& track = UiFactory::Image(scene, root, "bonusClaimTimerTrack", {{0.5f, 0.5f}, {80, 80}, {0, -92}},
                                    eng::Color::Rgb(0x141033, 200));
     track.shape = eng::UiImage::Shape::Circle;
     track.raycastTarget = false;
-    auto& ring = UiFactory::Image(scene, track.object(), "bonusClaimTimerImage", {{0.5f, 0.5f}, {88, 88}, {}},
+    auto& ring = UiFactory::Image(scene, track.object(), "bonusClaimTimerImage", {{0.5f, 0.5f}, {72, 72}, {}},
                                   eng::UiStyle::kGold);
     ring.shape = eng::UiImage::Shape::Circle;
     ring.fill = eng::UiImage::Fill::Radial;
     ring.raycastTarget = false;
     canvas.bonusClaimTimerImage = &ring;
-    auto& hole = UiFactory::Image(scene, track.object(), "bonusClaimTimerHole", {{0.5f, 0.5f}, {66, 66}, {}},
+    auto& hole = UiFactory::Image(scene, track.object(), "bonusClaimTimerHole", {{0.5f, 0.5f}, {54, 54}, {}},
                                   eng::Color::Rgb(0x2e2550));
     hole.shape = eng::UiImage::Shape::Circle;
     hole.raycastTarget = false;
-    auto& gift = UiFactory::Text(scene, hole.object(), "bonusClaimGift", "FREE", {{0.5f, 0.5f}, {64, 40}, {}}, 22);
+    auto& gift = UiFactory::Text(scene, hole.object(), "bonusClaimGift", "FREE", {{0.5f, 0.5f}, {52, 34}, {}}, 18);
     eng::UiStyle::Number(gift, 22);
-    eng::UiButton& claim = UiFactory::Button(scene, root, "bonusClaimButton", "▶ CLAIM", {{0.5f, 0.5f}, {150, 56}, {0, 40}},
+    eng::UiButton& claim = UiFactory::Button(scene, root, "bonusClaimButton", "▶ CLAIM", {{0.5f, 0.5f}, {140, 50}, {0, 62}},
                                              eng::Color::Rgb(0x8b5cf6), 26);
     claim.AddListener([] {
         if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->ClaimBonusSpinner();

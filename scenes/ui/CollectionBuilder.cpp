@@ -79,7 +79,7 @@ void CollectionBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object& 
     eng::Object& holder = scene.CreateObject("CollectionScript");
     auto& collection = holder.AddComponent<CollectionScript>();
 
-    eng::UiButton& button = UiFactory::Button(scene, hud, "CollectionButton", "", {{1, 0}, {80, 80}, {-20, 186}},
+    eng::UiButton& button = UiFactory::Button(scene, hud, "CollectionButton", "", {{1, 0}, {80, 80}, {-16, 262}},
                                               eng::UiStyle::kOrange);
     auto& icon = Deco(scene, button.object(), "collectionIcon", {{0.5f, 0.5f}, {64, 64}, {}}, {0, 0, 0, 0});
     icon.shape = eng::UiImage::Shape::None;

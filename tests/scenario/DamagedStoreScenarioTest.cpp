@@ -33,7 +33,10 @@ void PlayALevel(HeadlessGame& game) {
     if (Contains(game.State()["buttons"], "BladesPannelCloseButton")) game.Run("tap BladesPannelCloseButton\nstep 5");
     ASSERT_TRUE(game.Run("tap fightButton"));
     for (int frame = 0; frame < 120 * 60; frame += 30) {
-        if (Contains(game.State()["buttons"], "noThanksButton")) break;
+        const json buttons = game.State()["buttons"];
+        if (Contains(buttons, "noThanksButton")) break;
+        // A win past a skill's level offers the skill before the win panel.
+        if (Contains(buttons, "okButton")) game.Run("tap okButton");
         game.Run("step 30");
     }
     ASSERT_TRUE(game.Run("tap noThanksButton\nstep 5"));
