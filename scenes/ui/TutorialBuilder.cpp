@@ -59,13 +59,13 @@ void DrawMask(eng::Painter& g, eng::Rect screen, eng::Vec2 c, float r) {
 }
 
 eng::Object& Hand(eng::Scene& scene, eng::Object& parent, const char* name, std::function<eng::Vec2()> from,
-                  std::function<eng::Vec2()> to = {}) {
+                  std::function<eng::Vec2()> to = {}, bool listed = true) {
     auto& img = UiFactory::Image(scene, parent, name, {{0, 0}, kHandSize, {}}, {0, 0, 0, 0});
     img.shape = eng::UiImage::Shape::None;
     img.raycastTarget = false;
     img.customDraw = SkillIcons::Hand();
     if (auto* rect = img.object().GetComponent<eng::RectTransform>()) rect->pivot = {0.5f, 0};
-    img.object().AddComponent<eng::UiPanel>();  // listed by name while it shows
+    if (listed) img.object().AddComponent<eng::UiPanel>();  // listed by name while it shows
     auto& motion = img.object().AddComponent<TutorialHand>();
     motion.from = std::move(from);
     motion.to = std::move(to);
@@ -133,7 +133,7 @@ void TutorialBuilder::Build(eng::Scene& scene, eng::Object& popups, UIManager& u
     missions.AddComponent<eng::UiPanel>();
     eng::UiButton& ok = missions.AddComponent<eng::UiButton>();
     ok.AddListener([&manager] { manager.MissionTutOkay(); });
-    Hand(scene, missions, "MissionTutHandPicture", [] { return eng::Vec2{60, 40}; });
+    Hand(scene, missions, "MissionTutHandPicture", [] { return eng::Vec2{60, 40}; }, {}, false);
     auto& label = UiFactory::Text(scene, missions, "MissionTutHandText", "MISSIONS!", {{0.5f, 1}, {120, 34}, {0, 0}}, 24);
     eng::UiStyle::Number(label, 24);
     missions.SetActive(false);
