@@ -16,6 +16,7 @@
 #include "main_mode/TuningManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/ui/UiButton.h"
 #include "services/SpinnerMergeEventManager.h"
 
@@ -129,7 +130,8 @@ void SkillCaster::ShowBuff(CharacterBase& target, SkillTypes type) {
         if (b.object == buff) b.target = &target;
     auto* look = buff->GetComponent<SkillBuffVisual>();
     look->kind = static_cast<SkillBuffVisual::Kind>(type);
-    look->radius = target.object().transform.localScale.x * 0.9f + 0.4f;
+    const auto* body = target.object().GetComponent<eng::CircleCollider>();
+    look->radius = (body ? body->radius : 0.5f) * 1.3f;
     look->duration = kBuffSeconds;
     look->Restart();
     buff->transform.SetPosition(target.object().transform.position());

@@ -16,23 +16,23 @@ void BonusOfferBuilder::Build(eng::Scene& scene, eng::Object& hud) {
     if (auto* rect = root.GetComponent<eng::RectTransform>()) rect->pivot = {0.5f, 0.5f};
     auto& canvas = root.AddComponent<BonusSpinnerCanvas>();
     canvas.canvas = &root;
-    auto& track = UiFactory::Image(scene, root, "bonusClaimTimerTrack", {{0.5f, 0.5f}, {80, 80}, {0, -92}},
+    auto& track = UiFactory::Image(scene, root, "bonusClaimTimerTrack", {{0.5f, 0.5f}, {64, 64}, {50, -34}},
                                    eng::Color::Rgb(0x141033, 200));
     track.shape = eng::UiImage::Shape::Circle;
     track.raycastTarget = false;
-    auto& ring = UiFactory::Image(scene, track.object(), "bonusClaimTimerImage", {{0.5f, 0.5f}, {72, 72}, {}},
+    auto& ring = UiFactory::Image(scene, track.object(), "bonusClaimTimerImage", {{0.5f, 0.5f}, {58, 58}, {}},
                                   eng::UiStyle::kGold);
     ring.shape = eng::UiImage::Shape::Circle;
     ring.fill = eng::UiImage::Fill::Radial;
     ring.raycastTarget = false;
     canvas.bonusClaimTimerImage = &ring;
-    auto& hole = UiFactory::Image(scene, track.object(), "bonusClaimTimerHole", {{0.5f, 0.5f}, {54, 54}, {}},
+    auto& hole = UiFactory::Image(scene, track.object(), "bonusClaimTimerHole", {{0.5f, 0.5f}, {42, 42}, {}},
                                   eng::Color::Rgb(0x2e2550));
     hole.shape = eng::UiImage::Shape::Circle;
     hole.raycastTarget = false;
-    auto& gift = UiFactory::Text(scene, hole.object(), "bonusClaimGift", "FREE", {{0.5f, 0.5f}, {52, 34}, {}}, 18);
+    auto& gift = UiFactory::Text(scene, hole.object(), "bonusClaimGift", "FREE", {{0.5f, 0.5f}, {40, 26}, {}}, 14);
     eng::UiStyle::Number(gift, 22);
-    eng::UiButton& claim = UiFactory::Button(scene, root, "bonusClaimButton", "▶ CLAIM", {{0.5f, 0.5f}, {140, 50}, {0, 62}},
+    eng::UiButton& claim = UiFactory::Button(scene, root, "bonusClaimButton", "▶ CLAIM", {{0.5f, 0.5f}, {140, 50}, {0, 56}},
                                              eng::Color::Rgb(0x8b5cf6), 26);
     claim.AddListener([] {
         if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->ClaimBonusSpinner();

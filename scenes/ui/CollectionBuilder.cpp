@@ -94,10 +94,10 @@ void CollectionBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object& 
     eng::Object& body = UiFactory::ModalPanel(scene, popups, "CollectionPanel", "CollectionDimmer", {500, 820});
     eng::Object& root = *body.parent();
     collection.panel = &root;
-    auto& title = UiFactory::Text(scene, body, "collectionTitle", "COLLECTION", {{0.5f, 0}, {300, 60}, {-40, 22}}, 44);
-    eng::UiStyle::Number(title, 44);
+    auto& title = UiFactory::Text(scene, body, "collectionTitle", "COLLECTION", {{0, 0}, {250, 60}, {22, 24}}, 38);
+    eng::UiStyle::Number(title, 38);
     title.color = eng::UiStyle::kGold;
-    auto& count = UiFactory::Text(scene, body, "collectionCount", "1/50", {{1, 0}, {120, 50}, {-90, 28}}, 34);
+    auto& count = UiFactory::Text(scene, body, "collectionCount", "1/50", {{1, 0}, {110, 50}, {-88, 28}}, 34);
     eng::UiStyle::Number(count, 34);
     collection.collectionCount = &count;
     eng::UiButton& close = UiFactory::Button(scene, body, "CollectionCloseButton", "X", {{1, 0}, {64, 64}, {-14, 20}},
