@@ -28,16 +28,6 @@ const json* Find(const std::vector<json>& events, const std::string& category) {
     return nullptr;
 }
 
-// Steps until `ready` holds, at most `seconds` of game time.
-template <class Ready>
-bool StepUntil(HeadlessGame& game, Ready ready, float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-        if (ready()) return true;
-        game.Run("step 1");
-    }
-    return ready();
-}
-
 bool ScreenShows(HeadlessGame& game, const std::string& screen) { return Contains(game.State()["screens"], screen); }
 bool ButtonUsable(HeadlessGame& game, const std::string& button) { return Contains(game.State()["buttons"], button); }
 

@@ -13,15 +13,6 @@ using nlohmann::json;
 
 namespace {
 
-template <class Ready>
-bool StepUntil(HeadlessGame& game, Ready ready, float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-        if (ready()) return true;
-        game.Run("step 1");
-    }
-    return ready();
-}
-
 bool Shows(HeadlessGame& game, const char* screen) { return Contains(game.State()["screens"], screen); }
 bool CanPress(HeadlessGame& game, const char* button) { return Contains(game.State()["buttons"], button); }
 
@@ -80,7 +71,8 @@ TEST(SkillsScenario, FreezeUnlocksAtLevelFiveChargesWithHitsAndFreezesEveryEnemy
     ASSERT_TRUE(StepUntil(game, [&] { return CanPress(game, "fightButton"); }, 10));
     ASSERT_TRUE(game.Run("tap fightButton\nstep 1\ntap freezeCard\nstep 1"));
     EXPECT_FALSE(Published(Events(game), "ability", "freeze"));
-    for (const json& e : game.State()["enemies"]) EXPECT_FALSE(e.value("frozen", false));
+    const json unfrozen = game.State()["enemies"];
+    for (const json& e : unfrozen) EXPECT_FALSE(e.value("frozen", false));
     ASSERT_TRUE(StepUntil(game, [&] { return FirstCard().Ready(); }, 40)) << "hits never charged the card";
     ASSERT_TRUE(game.Run("tap freezeCard\nstep 1"));
     const json enemies = game.State()["enemies"];

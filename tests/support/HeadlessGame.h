@@ -37,4 +37,13 @@ private:
 // Scenario helpers: whether a `state` list (screens, buttons) holds a name,
 // and the analytics events published since the last call, one object each.
 bool Contains(const nlohmann::json& list, const std::string& name);
+// Steps frame by frame until `ready` holds, at most `seconds` of 60 fps frames.
+template <class Ready>
+bool StepUntil(HeadlessGame& game, Ready ready, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        if (ready()) return true;
+        game.Run("step 1");
+    }
+    return ready();
+}
 std::vector<nlohmann::json> Events(HeadlessGame& game);
