@@ -52,7 +52,7 @@ bool BonusSpinners::BetweenFights() const {
     return gm && gm->firstLoad && !gm->fightStartedBool && !gm->fightEndedBool;
 }
 
-void BonusSpinners::SpinnersMerged() {
+void BonusSpinners::SpinnersMergedNewSpinnerUnlocked() {
     if (!bonusSpinnerReadyToSpawn || spawnCoroutineCalled || spawnedBonusSpinner || !OffersOpen()) return;
     spawnType = SpawnType::merge;
     SpawnBonusSpinner(BonusSpinnerCatalog::Shipped().mergeWait);

@@ -10,9 +10,10 @@ class SpawnPoint;
 // may be offered on a free slot, with a claim button (a rewarded video) and
 // a countdown. Survives scene loads; its timers run only between fights.
 //
-// Occasions: a merge (including one that reaches a new level) and the start
-// of a level after a lost one, each when an offer is ready, from
-// firstOfferLevelIndex on (content/bonus_spinners.json).
+// Occasions: a merge that reaches a new highest level, and the start of a
+// level after a lost one, each when an offer is ready, from
+// firstOfferLevelIndex on (content/bonus_spinners.json). Plain merges are
+// too frequent: a spinner near the best one each time outgrows the economy.
 class BonusSpinners : public CustomSingleton<BonusSpinners> {
 public:
     enum class SpawnType { merge = 0, lose = 1 };
@@ -37,8 +38,9 @@ public:
     void OnDestroy() override;
     void LateUpdate() override;
 
-    // The occasions: a merge, and the start of a level after a loss.
-    void SpinnersMerged();
+    // The occasions: a merge that reached a new level, and the start of a
+    // level after a loss.
+    void SpinnersMergedNewSpinnerUnlocked();
     void LevelLostBonusSpinner();
     // Places an offer after `waitTime` seconds of game time, unless a fight
     // starts (or ends) meanwhile.

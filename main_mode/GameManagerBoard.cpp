@@ -208,6 +208,8 @@ void GameManager::ReachNewLevel(int category) {
         GameSettings::MissionFirstTime.Set(1);
     }
     if (events) events->SpinnerUnlocked();
+    // The offer comes a moment later, onto the board the merge leaves.
+    if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->SpinnersMergedNewSpinnerUnlocked();
 }
 
 void GameManager::MergeIt() {
@@ -235,5 +237,4 @@ void GameManager::MergeIt() {
     merged.spawnPoint = currentGrid;
     players.push_back(&merged);
     Save();
-    if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->SpinnersMerged();
 }

@@ -15,7 +15,7 @@ TEST(SkillCatalog, ShippedSkillsInCardOrderWithFreezeAtFive) {
     EXPECT_EQ(c.skills[2].skillType, SkillTypes::frenzy);
     EXPECT_EQ(c.skills[0].unlockLevel, 5);
     EXPECT_LT(c.skills[0].unlockLevel, c.skills[1].unlockLevel);
-    EXPECT_FLOAT_EQ(c.skills[0].GetSkillChargeUpStep(1), 0.05f);
+    EXPECT_FLOAT_EQ(c.skills[0].GetSkillChargeUpStep(1), 0.02f);
     // Level look-ups clamp to the list; a missing second effect reads 0.
     EXPECT_FLOAT_EQ(c.skills[0].GetFirstSkillEffect(0), c.skills[0].GetFirstSkillEffect(9));
     EXPECT_EQ(c.skills[0].GetSecondSkillEffect(1), 0.0f);

@@ -17,11 +17,11 @@ int Published(const std::vector<json>& events, const std::string& name) {
     return n;
 }
 
-// Level index 2 (offers start there), past the first-time tutorial, every
-// level already reached (merges open no panel), with `spinners` level-1
-// spinners on slots 0 .. spinners - 1.
+// Level index 2 (offers start there), past the first-time tutorial, only
+// level 1 reached (the first merge reaches a new level: an occasion), with
+// `spinners` level-1 spinners on slots 0 .. spinners - 1.
 std::string BoardScript(int spinners) {
-    std::string s = "set int MissionFirstTime 1\nset int Spinner 9\nset int LevelNoInfinity 2\nset float TotalCoinsFloat 5\n";
+    std::string s = "set int MissionFirstTime 1\nset int Spinner 0\nset int LevelNoInfinity 2\nset float TotalCoinsFloat 5\n";
     for (int i = 0; i < spinners; ++i)
         s += "set text Top1_" + std::to_string(i + 1) + " Top1_" + std::to_string(i) + "\n";
     return s + "set int Top1_Spinner " + std::to_string(spinners) + "\nload 1\nwait 2\n";
@@ -38,16 +38,16 @@ TEST(BonusSpinnerScenario, AFullBoardGetsNoOfferNoReportAndStaysReady) {
     ASSERT_TRUE(game.Run(BoardScript(12)));
     Events(game);
     BonusSpinners& bonus = *BonusSpinners::instance();
-    // The board is full again before the offer's wait ends: fill the merged slot.
-    bonus.SpinnersMerged();
+    // An occasion on a full board.
+    bonus.SpinnersMergedNewSpinnerUnlocked();
     ASSERT_TRUE(bonus.spawnCoroutineCalled);
     game.Run("wait 2");
     EXPECT_TRUE(game.State()["bonusOffer"].is_null());
     EXPECT_EQ(Published(Events(game), "bonus_spinnermerge"), 0);
     EXPECT_TRUE(bonus.bonusSpinnerReadyToSpawn);
     EXPECT_FALSE(bonus.PlaceOffer());
-    // The next merge frees a slot and gets its offer.
-    ASSERT_TRUE(game.Run("drag 1 0\nwait 2"));
+    // The next merge (a new level) frees a slot and gets its offer.
+    ASSERT_TRUE(game.Run("drag 1 0\nwait 2\ntap BladesPannelCloseButton\nstep 2"));
     const json offer = game.State()["bonusOffer"];
     ASSERT_FALSE(offer.is_null());
     EXPECT_EQ(offer["slot"], 1);
@@ -60,7 +60,7 @@ TEST(BonusSpinnerScenario, ClaimedOfferSurvivesAKillAndAnUnclaimedOneExpires) {
     TempDir dir("bonus_claim");
     const std::string data = "--headless --data-dir " + (dir / "data").string();
     const std::string claim = BoardScript(2) +
-                              "drag 1 0\nwait 1\nad rewarded fail\ntap bonusClaimButton\nwait 1\nstate\n"
+                              "drag 1 0\nwait 1\ntap BladesPannelCloseButton\nstep 2\nad rewarded fail\ntap bonusClaimButton\nwait 1\nstate\n"
                               "ad rewarded success\ntap bonusClaimButton\nwait 1\nstate\nkill\n";
     const GameProcess first = GameProcess::Run(data, "wait 1\n" + claim);
     std::vector<json> states;

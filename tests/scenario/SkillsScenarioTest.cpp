@@ -82,9 +82,10 @@ TEST(SkillsScenario, FreezeUnlocksAtLevelFiveChargesWithHitsAndFreezesEveryEnemy
     EXPECT_EQ(FirstCard().skillLockPercentage, 1.0f);
 }
 
-// Each hit takes 3 x step x the card's multiplier off the missing charge:
-// with step 0.05 and multiplier 1 the seventh hit fills the card. The fill
-// follows at 0.5 a second and the card casts only once it shows exactly 0.
+// Each hit takes 3 x step x the card's multiplier off the missing charge
+// (multiplier 1 on the first card): with the shipped step 0.02 the
+// seventeenth hit fills the card (0.06 x 17 >= 1). The fill follows at 0.5 a
+// second and the card casts only once it shows exactly 0.
 TEST(SkillsScenario, ChargeArithmeticAndTheFillThatFollowsIt) {
     TempDir dir("skills_charge");
     HeadlessGame game(dir.path());
@@ -92,8 +93,10 @@ TEST(SkillsScenario, ChargeArithmeticAndTheFillThatFollowsIt) {
     ASSERT_TRUE(game.Run("tap fightButton\nstep 1"));
     SkillCaster& caster = *SkillCaster::instance();
     SkillCard& card = FirstCard();
-    for (int hit = 1; hit <= 6; ++hit) caster.ChargeAbilities();
-    EXPECT_NEAR(card.skillLockPercentage, 1.0f - 6 * 0.15f, 1e-5f);
+    const float perHit = 3 * SkillManager::GetSkillInfo(SkillTypes::freeze)->GetSkillChargeUpStep(1);
+    ASSERT_FLOAT_EQ(perHit, 0.06f);
+    for (int hit = 1; hit <= 16; ++hit) caster.ChargeAbilities();
+    EXPECT_NEAR(card.skillLockPercentage, 1.0f - 16 * perHit, 1e-4f);
     EXPECT_NEAR(SkillManager::instance()->GetSkillFillAmount(SkillTypes::freeze), card.skillLockPercentage, 1e-6f);
     caster.ChargeAbilities();
     EXPECT_EQ(card.skillLockPercentage, 0.0f);
@@ -122,7 +125,7 @@ TEST(SkillsScenario, OneSkillPerWinInCardOrderCountedFromTheStartLevel) {
     ASSERT_NE(skills.SkillToUnlock(7), nullptr);
     EXPECT_EQ(skills.SkillToUnlock(7)->skillType, SkillTypes::freeze);
     EXPECT_EQ(skills.GetDescription(*SkillManager::GetSkillInfo(SkillTypes::freeze)),
-              "Freezes every enemy for <color=#55FF53>3</color> seconds.");
+              "Freezes every enemy for <color=#55FF53>2</color> seconds.");
     // Freeze and heal both due: freeze first, heal at the next win.
     EXPECT_EQ(skills.SkillToUnlock(30)->skillType, SkillTypes::freeze);
     ASSERT_TRUE(game.Run("set int freeze 1\nload 1\nstep 2"));
