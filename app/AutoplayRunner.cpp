@@ -100,6 +100,12 @@ bool AutoplayRunner::WaitForLevel(std::string& error) {
     return false;
 }
 
+bool AutoplayRunner::AnySkillReady() {
+    for (const nlohmann::json& s : DebugState::Produce("skills"))
+        if (s.value("ready", false)) return true;
+    return false;
+}
+
 int AutoplayRunner::OffersClaimed() {
     const BonusSpinners* bonus = BonusSpinners::instance();
     return bonus ? bonus->offersClaimed : 0;
@@ -197,7 +203,8 @@ void AutoplayRunner::FightToEnd(LevelRecord& record) {
         const GameManager* gm = Manager();
         if (!gm || gm->fightEndedBool) break;
         if (time.time - start > kFightCapSeconds) break;
-        if (frame % kCastCheckFrames == 0)
+        // The interface is only looked at once a card is ready.
+        if (frame % kCastCheckFrames == 0 && AnySkillReady())
             if (auto cast = AutoplayPolicy::Cast(Observe())) Do(*cast);
         Do(Step(1));
     }

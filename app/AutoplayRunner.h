@@ -51,6 +51,7 @@ private:
     bool LeaveLevel(const LevelRecord& record, std::string& error);
     bool CloseLevelEndPanel(bool claim);
     static int OffersClaimed();
+    static bool AnySkillReady();
 
     GameApp& app_;
     HeadlessDriver& driver_;

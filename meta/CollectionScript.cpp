@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
@@ -24,6 +25,7 @@ void CollectionScript::EnablePanel() {
     if (auto* events = SpinnerMergeEventManager::instance())
         events->CollectionButtonClicked(GameSettings::CollectionNewSpinner.Get() != 0 ? 1 : 0);
     if (panel) panel->SetActive(true);
+    if (buildTiles) std::exchange(buildTiles, nullptr)();
     GameSettings::CollectionNewSpinner.Set(0);
     SetNotificationImg();
     scroll = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "foundation/CustomSingleton.h"
@@ -29,6 +30,8 @@ public:
     float viewportTop = 0;
     float viewportHeight = 600;
     float scroll = 0;
+    // Makes the tiles; run once, when the panel first opens.
+    std::function<void()> buildTiles;
 
     void Start() override;
     void Update() override;

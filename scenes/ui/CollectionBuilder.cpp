@@ -111,13 +111,17 @@ void CollectionBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object& 
     collection.rowHeight = kRow;
     collection.viewportTop = kViewTop;
     collection.viewportHeight = kViewHeight;
-    const SpinnerCatalog& catalog = SpinnerCatalog::Shipped();
-    const int tiles = std::min(kTiles, catalog.PlayerCount());
-    for (int i = 0; i < tiles; ++i) {
-        collection.collectionPieces.push_back(&Tile(scene, content, i));
-        collection.spinnerSprites.push_back(SpinnerIcon::Of(catalog.Player(i)));
-        collection.silhouetteSprites.push_back(SpinnerIcon::Of(Silhouette(catalog.Player(i))));
-    }
+    // The tiles (some 600 objects) are made when the panel first opens: every
+    // object costs each frame of every level, and most levels never open it.
+    collection.buildTiles = [&scene, &content, &collection] {
+        const SpinnerCatalog& catalog = SpinnerCatalog::Shipped();
+        const int tiles = std::min(kTiles, catalog.PlayerCount());
+        for (int i = 0; i < tiles; ++i) {
+            collection.collectionPieces.push_back(&Tile(scene, content, i));
+            collection.spinnerSprites.push_back(SpinnerIcon::Of(catalog.Player(i)));
+            collection.silhouetteSprites.push_back(SpinnerIcon::Of(Silhouette(catalog.Player(i))));
+        }
+    };
     ui.boardBlockingScreens.push_back(&root);
     gm.onNewSpinnerLevel.Add([&collection](int) { collection.SetNotificationImg(); });
 }

@@ -29,7 +29,7 @@ void SkillUnlockPanelBuilder::Build(eng::Scene& scene, eng::Object& canvas, UIMa
     auto& title = UiFactory::Text(scene, body, "skillUnlockTitle", "NEW SKILL!", {{0.5f, 0}, {440, 70}, {0, 24}}, 50);
     eng::UiStyle::Number(title, 50);
     title.color = eng::UiStyle::kGold;
-    // The card sits 320 px above the panel's bottom edge's centre line.
+    // The card, under the title, above its description.
     eng::Object& parent = UiFactory::Node(scene, body, "skillUnlockCard", {{0.5f, 0}, {200, 240}, {0, 110}});
     panel.parent = &parent;
     auto& glow = Deco(scene, parent, "cardBackgroundLoopVFX", {{0.5f, 0.5f}, {250, 290}, {}}, eng::Color::Rgb(0xfde047, 150));
