@@ -23,6 +23,9 @@ constexpr Cover kCovers[] = {
     {"BossLevelPanel", "BossLevelSkipButton"},
     {"HardLevelPanel", "HardLevelSkipButton"},
     {"SettingPanel", "SettingCloseButton"},
+    {"SkillUnlockPanel", "okButton"},
+    {"MissionTutHand", "MissionTutHand"},
+    {"CollectionPanel", "CollectionCloseButton"},
 };
 
 }  // namespace
@@ -40,6 +43,17 @@ std::vector<int> AutoplayView::Levels() const {
 std::optional<std::string> AutoplayPolicy::Dismissal(const AutoplayView& view) {
     for (const Cover& c : kCovers)
         if (view.Shows(c.screen) && view.CanPress(c.button)) return std::string("tap ") + c.button;
+    return std::nullopt;
+}
+
+std::optional<std::string> AutoplayPolicy::ClaimOffer(const AutoplayView& view) {
+    if (view.CanPress("bonusClaimButton")) return std::string("tap bonusClaimButton");
+    return std::nullopt;
+}
+
+std::optional<std::string> AutoplayPolicy::Cast(const AutoplayView& view) {
+    for (const std::string& skill : view.readySkills)
+        if (view.CanPress(skill + "Card")) return "tap " + skill + "Card";
     return std::nullopt;
 }
 

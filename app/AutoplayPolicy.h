@@ -15,6 +15,7 @@ struct AutoplayView {
     std::vector<std::string> screens;
     std::vector<std::string> buttons;  // visible and interactable
     std::vector<Spinner> board;
+    std::vector<std::string> readySkills;  // owned skills whose card is full
     int slotCount = 12;
 
     bool Shows(const std::string& screen) const;
@@ -24,8 +25,10 @@ struct AutoplayView {
 };
 
 // The rules autoplay plays by, as driver commands: dismiss what covers the
-// board, merge the highest equal pair, buy while the coin button shows and a
-// slot is free, then fight; after every third win claim the multiplier.
+// board, claim a bonus offer (with a watched video), merge the highest equal
+// pair, buy while the coin button shows and a slot is free, then fight; in
+// the fight cast every skill as soon as its card is full; after every third
+// win claim the multiplier.
 class AutoplayPolicy {
 public:
     static constexpr int kClaimEveryNthWin = 3;
@@ -33,6 +36,11 @@ public:
     // The tap that closes a screen covering the board, when one shows and its
     // button takes presses.
     static std::optional<std::string> Dismissal(const AutoplayView& view);
+    // "tap bonusClaimButton" while an offer is on the board: every offer is
+    // claimed (the runner scripts the video's success first).
+    static std::optional<std::string> ClaimOffer(const AutoplayView& view);
+    // "tap <skill>Card" for the first ready card, in card order.
+    static std::optional<std::string> Cast(const AutoplayView& view);
     // True while a screen that keeps the pointer off the board shows.
     static bool BoardCovered(const AutoplayView& view);
     // "drag FROM TO" for the highest mergeable pair, else "tap Spawn" while it

@@ -24,7 +24,7 @@ std::string BoardLevels(const std::vector<int>& levels) {
 const char* AutoplayReport::CsvHeader() {
     return "row,level,tier,board_levels,board_count,board_health,enemy_count,enemy_health,result,"
            "fight_seconds,coins_earned,gems_earned,scrap_earned,wallet_coins,wallet_gems,wallet_scrap,"
-           "mission_coins,daily_rewards,spawn_level";
+           "mission_coins,daily_rewards,spawn_level,skills_cast,offers_claimed";
 }
 
 std::string AutoplayReport::CsvRow(const LevelRecord& r) {
@@ -49,6 +49,8 @@ std::string AutoplayReport::CsvRow(const LevelRecord& r) {
     add(Fixed(r.missionCoins, 2));
     add(std::to_string(r.dailyRewards));
     add(std::to_string(r.spawnLevel));
+    add(std::to_string(r.skillsCast));
+    add(std::to_string(r.offersClaimed));
     return row;
 }
 

@@ -25,6 +25,8 @@ struct LevelRecord {
     float missionCoins = 0;  // mission prizes claimed since the previous row
     int dailyRewards = 0;    // daily rewards claimed since the previous row
     int spawnLevel = 1;      // level of a bought spinner after the level (1-based)
+    int skillsCast = 0;      // skills cast in the fight
+    int offersClaimed = 0;   // bonus offers claimed before the fight
 
     int HighestSpinner() const { return board.empty() ? 0 : board.front(); }
 };

@@ -7,14 +7,17 @@
 #include "scenes/SceneCatalog.h"
 #include "foundation/DebugState.h"
 #include "arena/EnvironmentManager.h"
+#include "main_mode/BonusSpinners.h"
 #include "main_mode/GameManager.h"
 #include "meta/PersistableSO.h"
+#include "main_mode/SkillCaster.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
 
 constexpr int kActionSettleFrames = 3;  // after a tap or a drag, before looking again
 constexpr int kIdleFrames = 5;          // when there is nothing to do but wait
+constexpr int kCastCheckFrames = 10;    // in a fight, how often the cards are looked at
 
 GameManager* Manager() { return GameManager::instance(); }
 
@@ -42,6 +45,8 @@ AutoplayView AutoplayRunner::Observe() const {
     view.buttons = app_.ui().VisibleButtonNames();
     for (const nlohmann::json& s : DebugState::Produce("board"))
         view.board.push_back({s.value("slot", 0), s.value("level", 0), s.value("health", 0.0f)});
+    for (const nlohmann::json& s : DebugState::Produce("skills"))
+        if (s.value("ready", false)) view.readySkills.push_back(s.value("skill", ""));
     if (const EnvironmentManager* env = EnvironmentManager::instance())
         view.slotCount = static_cast<int>(env->playerGridPositions.size());
     return view;
@@ -126,9 +131,21 @@ bool AutoplayRunner::WaitForLevel(std::string& error) {
     return false;
 }
 
+bool AutoplayRunner::AnySkillReady() {
+    for (const nlohmann::json& s : DebugState::Produce("skills"))
+        if (s.value("ready", false)) return true;
+    return false;
+}
+
+int AutoplayRunner::OffersClaimed() {
+    const BonusSpinners* bonus = BonusSpinners::instance();
+    return bonus ? bonus->offersClaimed : 0;
+}
+
 bool AutoplayRunner::PrepareAndStartFight(LevelRecord& record, std::string& error) {
     policy_.StartLevel();
     meta_.StartLevel();
+    const int claimedBefore = OffersClaimed();
     const auto frames = static_cast<int>(kPhaseCapSeconds / GameApp::kFrameSeconds);
     for (int spent = 0; spent < frames;) {
         if (MetaStep()) {
@@ -143,6 +160,13 @@ bool AutoplayRunner::PrepareAndStartFight(LevelRecord& record, std::string& erro
             continue;
         }
         if (!AutoplayPolicy::BoardCovered(view)) {
+            if (auto claim = AutoplayPolicy::ClaimOffer(view)) {
+                Do("ad rewarded success");
+                Do(*claim);
+                Do(Step(kActionSettleFrames));
+                spent += 2 + kActionSettleFrames;
+                continue;
+            }
             if (auto action = policy_.BoardAction(view)) {
                 Do(*action);
                 Do(Step(kActionSettleFrames));
@@ -152,8 +176,16 @@ bool AutoplayRunner::PrepareAndStartFight(LevelRecord& record, std::string& erro
                     policy_.RefuseMerge(view.Levels().front());
                 continue;
             }
+            // An offer on its way (a merge's short wait) is waited for, as a
+            // player would see it land before fighting.
+            if (const BonusSpinners* bonus = BonusSpinners::instance(); bonus && bonus->spawnCoroutineCalled) {
+                Do(Step(kIdleFrames));
+                spent += kIdleFrames;
+                continue;
+            }
             if (view.CanPress("fightButton")) {
                 RecordFightStart(view, record);
+                record.offersClaimed = OffersClaimed() - claimedBefore;
                 Do("tap fightButton");
                 spent += 2;
                 if (Manager() && Manager()->fightStartedBool) {
@@ -207,8 +239,12 @@ void AutoplayRunner::FightToEnd(LevelRecord& record) {
         const GameManager* gm = Manager();
         if (!gm || gm->fightEndedBool) break;
         if (time.time - start > kFightCapSeconds) break;
+        // The interface is only looked at once a card is ready.
+        if (frame % kCastCheckFrames == 0 && AnySkillReady())
+            if (auto cast = AutoplayPolicy::Cast(Observe())) Do(*cast);
         Do(Step(1));
     }
+    if (const SkillCaster* caster = SkillCaster::instance()) record.skillsCast = caster->castCount;
     record.fightSeconds = time.time - start;
     const GameManager* gm = Manager();
     if (gm && gm->fightEndedBool) record.result = gm->levelWin ? "win" : "lose";

@@ -55,6 +55,8 @@ private:
     // asked for anything. Mission prizes and daily rewards are counted.
     bool MetaStep();
     bool MissionClaimable() const;
+    static int OffersClaimed();
+    static bool AnySkillReady();
 
     GameApp& app_;
     HeadlessDriver& driver_;

@@ -31,6 +31,14 @@ json StateReport::Settings(const GameApp& app) {
     return settings;
 }
 
+// Owned skills with their missing charge, and the bonus offer on the board
+// (null when there is none).
+void StateReport::AddSkillsAndOffer(json& state) {
+    state["skills"] = DebugState::Produce("skills");
+    const json offer = DebugState::Produce("bonusOffer");
+    state["bonusOffer"] = offer.is_array() ? json() : offer;
+}
+
 json StateReport::Build(GameApp& app) {
     eng::Engine& engine = app.engine();
     eng::UiSystem& ui = app.ui();
@@ -44,6 +52,7 @@ json StateReport::Build(GameApp& app) {
     state["fighters"] = DebugState::Produce("fighters");
     state["missions"] = MetaState::Missions();
     state["daily"] = MetaState::Daily();
+    AddSkillsAndOffer(state);
     state["screens"] = ui.VisiblePanelNames();
     state["buttons"] = ui.VisibleButtonNames();
     json texts = json::object();

@@ -10,4 +10,5 @@ public:
     static nlohmann::json Build(GameApp& app);
     // A stored value as plain JSON: a number or a string.
     static nlohmann::json Settings(const GameApp& app);
+    static void AddSkillsAndOffer(nlohmann::json& state);
 };

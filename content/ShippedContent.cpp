@@ -1,6 +1,7 @@
 #include "content/ShippedContent.h"
 
 #include "content/BoardLayout.h"
+#include "content/BonusSpinnerCatalog.h"
 #include "content/BossCatalog.h"
 #include "content/DailyRewardCatalog.h"
 #include "content/LevelCatalog.h"
@@ -8,6 +9,7 @@
 #include "content/NameLists.h"
 #include "content/RankCatalog.h"
 #include "content/ScrapBuildCatalog.h"
+#include "content/SkillCatalog.h"
 #include "content/SoundCatalog.h"
 #include "content/SpinnerCatalog.h"
 #include "content/TuningCatalog.h"
@@ -20,14 +22,16 @@ std::vector<std::string>& Failures() {
 }  // namespace
 
 const std::vector<std::string>& ShippedContent::Files() {
-    static const std::vector<std::string> files = {"board.json", "bosses.json", "dailyrewards.json", "levels.json", "missions.json", "names.txt",
-                                                   "nameswithflags.json", "rank.json", "scrapbuilds.json", "sounds.json", "spinners.json",
+    static const std::vector<std::string> files = {"board.json", "bonus_spinners.json", "bosses.json", "dailyrewards.json",
+                                                   "levels.json", "missions.json", "names.txt", "nameswithflags.json",
+                                                   "rank.json", "scrapbuilds.json", "skills.json", "sounds.json", "spinners.json",
                                                    "tuning.json"};
     return files;
 }
 
 bool ShippedContent::Check(std::string& error) {
     BoardLayout::Shipped();
+    BonusSpinnerCatalog::Shipped();
     BossCatalog::Shipped();
     DailyRewardCatalog::Shipped();
     LevelCatalog::Shipped();
@@ -36,6 +40,7 @@ bool ShippedContent::Check(std::string& error) {
     NameLists::ShippedNamesWithFlags();
     RankCatalog::Shipped();
     ScrapBuildCatalog::Shipped();
+    SkillCatalog::Shipped();
     SoundCatalog::Shipped();
     SpinnerCatalog::Shipped();
     TuningCatalog::Shipped();

@@ -93,6 +93,7 @@ nlohmann::json EnemyLineups::DescribeEnemies() {
         entry["level"] = enemy->level;
         entry["health"] = enemy->health;
         entry["damage"] = enemy->damage;
+        if (enemy->frozen) entry["frozen"] = true;
         list.push_back(entry);
     }
     return list;

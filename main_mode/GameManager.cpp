@@ -101,13 +101,12 @@ void GameManager::SpawnChar() {
 
 void GameManager::ReportSpawnOnboarding() {
     auto* events = SpinnerMergeEventManager::instance();
-    if (!events) return;
     if (GameSettings::MissionFirstTime.Get() == 0) {
-        // The merge hand of the tutorial comes with the tutorial feature.
-        if (players.size() % 2 == 0) events->FTUE_SecondSpawn();
-        else events->FTUE_FirstSpawn();
+        const bool even = players.size() % 2 == 0;
+        if (events) even ? events->FTUE_SecondSpawn() : events->FTUE_FirstSpawn();
+        if (even) evenSpawnDuringOnboarding.Raise();  // the merge hand shows
     }
-    if (CheckedSettings::LevelIndex() == 1) events->FTUE_SpawnSpinnerLevel2();
+    if (events && CheckedSettings::LevelIndex() == 1) events->FTUE_SpawnSpinnerLevel2();
 }
 
 void GameManager::SpawnCharRV() {

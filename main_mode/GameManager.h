@@ -46,6 +46,13 @@ public:
     // Raised with the new highest level (1-based) when a merge reaches it;
     // the new-spinner panel and the collection badge listen.
     eng::Signal<int> onNewSpinnerLevel;
+    // The tutorial's side of the board (meta listens; unset or silent when
+    // the scene has no tutorial): the saved board has been restored; a
+    // purchase during the first-merge onboarding left an even roster; and
+    // whether spinners may be picked up now.
+    eng::Signal<> boardRestored;
+    eng::Signal<> evenSpawnDuringOnboarding;
+    std::function<bool()> playerMayTouchGrid;
 
     void Awake() override;
     void Start() override;

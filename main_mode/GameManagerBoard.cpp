@@ -6,6 +6,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
+#include "main_mode/BonusSpinners.h"
 #include "main_mode/GameManager.h"
 #include "arena/ParticalManager.h"
 #include "main_mode/PlayerSpinner.h"
@@ -43,6 +44,7 @@ bool GameManager::BoardInputBlocked() const {
 }
 
 eng::Component* GameManager::Draggable(eng::Object& hit) {
+    if (playerMayTouchGrid && !playerMayTouchGrid()) return nullptr;  // the tutorial's mask shows
     PlayerSpinner* spinner = hit.GetComponent<PlayerSpinner>();
     return spinner && !spinner->bonusSpinner ? spinner : nullptr;
 }
@@ -110,6 +112,8 @@ void GameManager::ReachNewLevel(int category) {
         GameSettings::MissionFirstTime.Set(1);
     }
     if (events) events->SpinnerUnlocked();
+    // The offer comes a moment later, onto the board the merge leaves.
+    if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->SpinnersMergedNewSpinnerUnlocked();
 }
 
 PlayerSpinner& GameManager::MergeIt(PlayerSpinner& dragged, PlayerSpinner& target, SpawnPoint& cell) {

@@ -11,6 +11,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "main_mode/BalanceManager.h"
+#include "main_mode/BonusSpinners.h"
 #include "main_mode/Boss.h"
 #include "main_mode/BossManager.h"
 #include "main_mode/EnemyLineups.h"
@@ -20,6 +21,8 @@
 #include "main_mode/LevelProgressionFiller.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/ScrapManager.h"
+#include "main_mode/SkillCaster.h"
+#include "main_mode/SkillManager.h"
 #include "main_mode/SpinnerSpawnLogic.h"
 #include "main_mode/UIManager.h"
 #include "main_mode/ChallengeProgress.h"
@@ -56,6 +59,7 @@ void GameManager::StartLevel() {
         events->SessionStartDiamondWalletSize(CheckedSettings::Gems());
     }
     LoadPlayerSpinners();
+    boardRestored.Raise();
     if (GameSettings::ScrapUpgradeShouldLoad.Get() == 1) {
         GameSettings::ScrapUpgradeShouldLoad.Set(0);
         LoadScrapUpgradeScene();  // the enemies come when the view hands back
@@ -63,6 +67,8 @@ void GameManager::StartLevel() {
     }
     if (ui) ui->CheckForDailyRewards();
     LoadEnemy();
+    if (CheckedSettings::ConsecutiveLosses() > 0)
+        if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->LevelLostBonusSpinner();
 }
 
 void GameManager::LoadScrapUpgradeScene() {
@@ -130,6 +136,9 @@ void GameManager::StartFight() {
     auto* events = Events();
     if (events) events->LevelStartDiamondWalletSize(CheckedSettings::Gems());
     if (CameraManager* cameras = CameraManager::instance()) cameras->EnableSkillGameCamera();
+    if (SkillCaster* caster = SkillCaster::instance()) caster->EnablePanel();
+    // An offer not claimed by now is gone.
+    if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->FightStarted();
     fightStartedBool = true;
     fightStarted.Raise();
     ReportBoardSummary();
@@ -168,8 +177,9 @@ void GameManager::Win() {
     VibrateIt();
     ResetSpawnCostForLevel();
     if (ScrapManager* scrap = ScrapManager::instance()) scrap->ScrapEvents(true);
-    // The skill unlock panel comes with the skills; until then the win panel follows.
-    LateWin(kEndPanelDelay);
+    // A skill unlock panel opens the win panel itself once confirmed.
+    SkillManager* skills = SkillManager::instance();
+    if (!skills || !skills->CheckForSkillUnlockPanel()) LateWin(kEndPanelDelay);
     StopFight(true);
     VandrelSDK::Tracking::TrackLevelComplete(LevelIndex() + 1);
     GameSettings::LevelNoInfinity.Set(LevelIndex() + 1);
@@ -186,6 +196,7 @@ void GameManager::Lose() {
 }
 
 void GameManager::StopFight(bool win) {
+    if (SkillCaster* caster = SkillCaster::instance()) caster->SlowlyDisableCanvas();
     fightEnded.Raise();
     auto* events = Events();
     if (events) {
@@ -275,6 +286,8 @@ void GameManager::Restart() {
 }
 
 void GameManager::LeaveLevel() {
+    // The cards' charge carries over to the next level and to a retry.
+    if (SkillManager* skills = SkillManager::instance()) skills->SaveOwnedSkills();
     if (AppStart* start = AppStart::instance()) start->firstSession = false;
     engine().LoadScene(engine().activeSceneIndex());
 }

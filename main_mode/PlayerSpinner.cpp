@@ -6,11 +6,13 @@
 #include "foundation/SoundManager.h"
 #include "foundation/VibratePop.h"
 #include "arena/BattleEffects.h"
+#include "main_mode/BonusSpinners.h"
 #include "main_mode/Boss.h"
 #include "main_mode/EnemySpinner.h"
 #include "main_mode/LevelState.h"
 #include "arena/HealthBar.h"
 #include "main_mode/LevelProgressionFiller.h"
+#include "main_mode/SkillCaster.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -94,6 +96,8 @@ void PlayerSpinner::DestroySpinner() {
 }
 
 void PlayerSpinner::OnDestroy() {
+    if (bonusSpinner)
+        if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->OfferGone(this);
     // A spinner removed in any other way leaves the roster too.
     if (LevelState* gm = LevelState::instance()) std::erase(gm->players, this);
     SpinnerBase::OnDestroy();
@@ -107,5 +111,5 @@ void PlayerSpinner::AfterHitOnEnemy(CharacterBase* hitter, const eng::Contact& c
     player->ResetHitTimer();
     player->ShowSpark(collision.point);
     if (LevelProgressionFiller* filler = LevelProgressionFiller::instance()) filler->UpdateProgressionFiller();
-    // Skill charging joins here once the skills exist.
+    if (SkillCaster* caster = SkillCaster::instance()) caster->ChargeAbilities();
 }

@@ -31,7 +31,8 @@ eng::Vec3 Flat(eng::Vec3 p) { return {p.x, 0, p.z}; }
 
 bool ReadCell(const eng::Component& onCell, BoardReport::Cell& out) {
     const auto* c = dynamic_cast<const CharacterBase*>(&onCell);
-    if (!c) return false;
+    // An unclaimed bonus offer is not the player's yet (state lists it apart).
+    if (const auto* p = dynamic_cast<const PlayerSpinner*>(c); !c || (p && p->bonusSpinner)) return false;
     out = {c->level, c->health};
     return true;
 }

@@ -10,6 +10,7 @@
 #include "arena/EnvironmentManager.h"
 #include "foundation/PlayerActivityManager.h"
 #include "foundation/SoundManager.h"
+#include "main_mode/BonusSpinners.h"
 #include "main_mode/SaveManager.h"
 #include "meta/DailyRewardsManager.h"
 #include "platform/core/Engine.h"
@@ -63,6 +64,7 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<PlayerActivityManager>(scene, "PlayerActivityManager");
     Survivor<SoundManager>(scene, "SoundManager").object().AddComponent<AdSoundPause>();
     Survivor<SaveManager>(scene, "SaveManager");
+    Survivor<BonusSpinners>(scene, "BonusSpinners");
     // The arena exists once: a boot scene loaded again (a debug load) keeps
     // the surviving one, whose slots the board and the enemy side use; a
     // second arena's slot colliders would catch drags and hold spinners of

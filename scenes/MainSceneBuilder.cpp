@@ -10,6 +10,7 @@
 #include "scenes/ui/MetaUiBuilder.h"
 #include "scenes/ui/SceneDressingBuilder.h"
 #include "scenes/ui/SettingsScreenBuilder.h"
+#include "scenes/ui/SkillsAndMetaBuilder.h"
 #include "scenes/ui/TopBarBuilder.h"
 #include "scenes/ui/UiFactory.h"
 #include "scenes/ui/UnlockBladePanelBuilder.h"
@@ -92,4 +93,5 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     SceneDressingBuilder::Build(scene, popups, gm);
     BuildPopups(scene, popups, ui, gm);
     MetaUiBuilder::Build(scene, hud, popups, ui, gm);
+    SkillsAndMetaBuilder::Build(scene, safe, hud, popups, ui, gm);
 }

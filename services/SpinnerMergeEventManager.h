@@ -119,6 +119,24 @@ public:
     void MissionSkipRVRequested(const std::string& missionDescription);
     void MissionSkipRVSucceed(const std::string& missionDescription);
     void MissionSkipRVFailed(const std::string& missionDescription, const std::string& failureReason);
+    // Skills and bonus spinners (SpinnerMergeEventManagerSkills.cpp). The
+    // bonus events name the occasion ("merge" or "lose"), the offer's
+    // template index, the cool-down, the offset below the best spinner and
+    // the recent win rate (0..1).
+    struct BonusOffer {
+        int level = 0;
+        int coolDown = 0;
+        int spinnerType = 0;
+        std::string spawnType = "merge";
+        float winRate = 1;
+    };
+    void SkillUnlock(const std::string& skillName);
+    void SkillClick(const std::string& skillName);
+    void BonusSpinnerShow(const BonusOffer& offer);
+    void BonusSpinnerClick(const BonusOffer& offer, int secondsShown);
+    void BonusSpinnerClaim(const BonusOffer& offer, int secondsShown);
+    // The win-rate band of a win rate in percent: "0_5" .. "95_100", "100_100".
+    static std::string GetNumberRangeString(int percent);
     void BonusSpinnerRVRequested();
     void BonusSpinnerRVSucceed();
     void BonusSpinnerRVFailed(const std::string& failureReason);

@@ -6,6 +6,7 @@
 #include "foundation/ClickSound.h"
 #include "foundation/settings/CheckedSettings.h"
 #include "main_mode/UIManager.h"
+#include "meta/TutorialManager.h"
 #include "meta/ChallengeItem.h"
 #include "meta/ChallengePanel.h"
 #include "meta/NewChallengeHandler.h"
@@ -107,6 +108,7 @@ void MissionsPanelBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Objec
     handler.NotificationImg = &marker.object();
     open.AddListener([&panel, &ui, &handler] {
         ui.MissionButtonPressed();
+        if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->MissionTutOkay();
         handler.LoadChallenges();
         panel.EnablePanel();
     });

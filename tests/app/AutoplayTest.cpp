@@ -74,7 +74,7 @@ TEST(Autoplay, AShortRunIsRepeatableAndReportsEveryColumn) {
     ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(lines[0], AutoplayReport::CsvHeader());
     const size_t columns = Fields(lines[0]).size();
-    EXPECT_EQ(columns, 19u);
+    EXPECT_EQ(columns, 21u);
     for (int row = 1; row <= 8; ++row) {
         const std::vector<std::string> f = Fields(lines[static_cast<size_t>(row)]);
         ASSERT_EQ(f.size(), columns) << lines[static_cast<size_t>(row)];

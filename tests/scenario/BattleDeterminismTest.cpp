@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -24,8 +25,7 @@ std::string Binary() {
 std::vector<nlohmann::json> RunFight(uint64_t seed) {
     TempDir tmp("battle-determinism");
     const auto script = tmp / "in.txt";
-    std::ofstream(script) << "clock set 2030-01-01T00:00:00Z\n"
-                             "set text PlayerActivity_LastDailyRewardClaim 2030-01-01T00:00:00+00:00\n"
+    std::ofstream(script) << kDailyRewardClaimedNow <<
                              "set int SpawnCost 1\n"
                              "set float TotalCoinsFloat 100000\n"
                              "set int MissionFirstTime 1\n"

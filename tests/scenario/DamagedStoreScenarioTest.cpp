@@ -33,7 +33,10 @@ void PlayALevel(HeadlessGame& game) {
     if (Contains(game.State()["buttons"], "BladesPannelCloseButton")) game.Run("tap BladesPannelCloseButton\nstep 5");
     ASSERT_TRUE(game.Run("tap fightButton"));
     for (int frame = 0; frame < 120 * 60; frame += 30) {
-        if (Contains(game.State()["buttons"], "noThanksButton")) break;
+        const json buttons = game.State()["buttons"];
+        if (Contains(buttons, "noThanksButton")) break;
+        // A win past a skill's level offers the skill before the win panel.
+        if (Contains(buttons, "okButton")) game.Run("tap okButton");
         game.Run("step 30");
     }
     ASSERT_TRUE(game.Run("tap noThanksButton\nstep 5"));
@@ -121,9 +124,7 @@ TEST_P(DamagedStore, ReadsAPlayableValueLogsItOnceAndPlaysALevel) {
     HeadlessGame game(dir.path());
     ASSERT_TRUE(game.BootToMainScene());
     // A daily reward claimed just now: no daily panel over the board.
-    ASSERT_TRUE(game.Run(std::string("clock set 2030-01-01T00:00:00Z\n"
-                                     "set text PlayerActivity_LastDailyRewardClaim 2030-01-01T00:00:00+00:00\n"
-                                     "set int MissionFirstTime 1\n") + d.setup));
+    ASSERT_TRUE(game.Run(std::string(kDailyRewardClaimedNow) + "set int MissionFirstTime 1\n" + d.setup));
     if (d.store) d.store(game);
     ASSERT_TRUE(game.Run("load 1\nstep 3"));
     EXPECT_EQ(game.State()["scene"], 1);

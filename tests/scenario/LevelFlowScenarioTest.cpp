@@ -28,16 +28,6 @@ const json* Find(const std::vector<json>& events, const std::string& category) {
     return nullptr;
 }
 
-// Steps until `ready` holds, at most `seconds` of game time.
-template <class Ready>
-bool StepUntil(HeadlessGame& game, Ready ready, float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-        if (ready()) return true;
-        game.Run("step 1");
-    }
-    return ready();
-}
-
 bool ScreenShows(HeadlessGame& game, const std::string& screen) { return Contains(game.State()["screens"], screen); }
 bool ButtonUsable(HeadlessGame& game, const std::string& button) { return Contains(game.State()["buttons"], button); }
 
@@ -49,8 +39,7 @@ void StartWithBoard(HeadlessGame& game, const std::map<int, int>& levelBySlot, i
     ASSERT_TRUE(game.BootToMainScene());
     std::map<int, int> count;
     // A daily reward claimed just now: no daily panel over the board.
-    std::string script = "clock set 2030-01-01T00:00:00Z\nset text PlayerActivity_LastDailyRewardClaim "
-                         "2030-01-01T00:00:00+00:00\nset int MissionFirstTime 1\nset int LevelNoInfinity " +
+    std::string script = std::string(kDailyRewardClaimedNow) + "set int MissionFirstTime 1\nset int LevelNoInfinity " +
                          std::to_string(levelIndex) + "\n";
     for (const auto& [slot, level] : levelBySlot) {
         const int n = ++count[level];

@@ -35,9 +35,24 @@ private:
     std::unique_ptr<HeadlessDriver> driver_;
 };
 
+// Driver lines that claim the daily reward just now, so no daily panel covers
+// the board at the next main-scene load (it is due on a new install).
+inline constexpr const char* kDailyRewardClaimedNow =
+    "clock set 2030-01-01T00:00:00Z\n"
+    "set text PlayerActivity_LastDailyRewardClaim 2030-01-01T00:00:00+00:00\n";
+
 // Scenario helpers: whether a `state` list (screens, buttons) holds a name,
 // and the analytics events published since the last call, one object each.
 bool Contains(const nlohmann::json& list, const std::string& name);
+// Steps frame by frame until `ready` holds, at most `seconds` of 60 fps frames.
+template <class Ready>
+bool StepUntil(HeadlessGame& game, Ready ready, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        if (ready()) return true;
+        game.Run("step 1");
+    }
+    return ready();
+}
 std::vector<nlohmann::json> Events(HeadlessGame& game);
 // slot -> spinner level of the board in the driver's state.
 std::map<int, int> Board(HeadlessGame& game);
