@@ -36,8 +36,29 @@ void ReadPlayerSlots(const json& v, BoardLayout& b) {
     b.tileSize = Number(Member(v, "tileSize", w), w + ".tileSize", 0.1, 10);
 }
 
+FightCameraFeel ReadFightCamera(const json& v) {
+    const std::string w = "fightCamera";
+    RequireObject(v, w, {"rimMargin", "fighterMargin", "maxZoom", "followRoom", "followRate", "topClear", "bottomClear", "sideClear",
+                         "slowMotionScale", "slowMotionSeconds", "shakeAmplitude", "shakeSeconds"});
+    FightCameraFeel f;
+    f.rimMargin = Number(Member(v, "rimMargin", w), w + ".rimMargin", 0, 5);
+    f.fighterMargin = Number(Member(v, "fighterMargin", w), w + ".fighterMargin", 0, 5);
+    f.maxZoom = Number(Member(v, "maxZoom", w), w + ".maxZoom", 1, 4);
+    f.followRoom = Number(Member(v, "followRoom", w), w + ".followRoom", 0, 200);
+    f.followRate = Number(Member(v, "followRate", w), w + ".followRate", 0.1, 60);
+    f.topClear = Number(Member(v, "topClear", w), w + ".topClear", 0, 400);
+    f.bottomClear = Number(Member(v, "bottomClear", w), w + ".bottomClear", 0, 400);
+    f.sideClear = Number(Member(v, "sideClear", w), w + ".sideClear", 0, 200);
+    f.slowMotionScale = Number(Member(v, "slowMotionScale", w), w + ".slowMotionScale", 0.05, 1);
+    f.slowMotionSeconds = Number(Member(v, "slowMotionSeconds", w), w + ".slowMotionSeconds", 0, 5);
+    f.shakeAmplitude = Number(Member(v, "shakeAmplitude", w), w + ".shakeAmplitude", 0, 2);
+    f.shakeSeconds = Number(Member(v, "shakeSeconds", w), w + ".shakeSeconds", 0, 5);
+    return f;
+}
+
 void ReadRoot(const json& root, BoardLayout& b) {
-    RequireObject(root, "", {"arena", "playerSlots", "dragLimits", "enemySlots", "bossSlots", "cameras"});
+    RequireObject(root, "",
+                  {"arena", "playerSlots", "dragLimits", "enemySlots", "bossSlots", "cameras", "fightCamera"});
     const json& arena = Member(root, "arena", "");
     RequireObject(arena, "arena", {"center", "radius", "wallSegments"});
     b.arenaCenter = Vector3(Member(arena, "center", "arena"), "arena.center");
@@ -57,6 +78,7 @@ void ReadRoot(const json& root, BoardLayout& b) {
     b.mergeCam = ReadPose(Member(cams, "mergeCam", "cameras"), "cameras.mergeCam");
     b.gameCam = ReadPose(Member(cams, "gameCam", "cameras"), "cameras.gameCam");
     b.oldGameCam = ReadPose(Member(cams, "oldGameCam", "cameras"), "cameras.oldGameCam");
+    b.fightCamera = ReadFightCamera(Member(root, "fightCamera", ""));
 }
 
 BoardLayout Defaults() {

@@ -13,6 +13,7 @@
 #include "scenes/ui/UiFactory.h"
 #include "scenes/ui/UnlockBladePanelBuilder.h"
 #include "foundation/CameraManager.h"
+#include "main_mode/FightCamera.h"
 #include "foundation/SafeArea.h"
 #include "main_mode/GameManager.h"
 #include "main_mode/LevelEndScript.h"
@@ -69,6 +70,7 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     cameras.mergeCam = layout.mergeCam;
     cameras.gameCam = layout.gameCam;
     cameras.oldGameCam = layout.oldGameCam;
+    controller.AddComponent<FightCamera>();
     auto& gm = controller.AddComponent<GameManager>();
     auto& ui = controller.AddComponent<UIManager>();
     ui.openDailyRewards = [] {
