@@ -119,6 +119,11 @@ void HeadlessDriver::RegisterInputCommands() {
     commands_["tap"] = [this](const Args& a) { return Tap(a); };
     commands_["drag"] = [this](const Args& a) { return Drag(a); };
     commands_["pointer"] = [this](const Args& a) { return Pointer(a); };
+    commands_["back"] = [this](const Args&) {
+        app_.engine().input.QueueBack();
+        app_.Frame();
+        return true;
+    };
     commands_["background"] = [this](const Args&) {
         AppLifecycle::SetPaused(true);
         app_.Frame();

@@ -23,7 +23,7 @@ bool Pump(GameApp& app, eng::Window& window) {
             case K::PointerUp: app.engine().input.Queue({eng::PointerEvent::Type::Up, e.position}); break;
             case K::FocusLost: AppLifecycle::SetPaused(true); break;
             case K::FocusGained: AppLifecycle::SetPaused(false); break;
-            case K::Back: break;
+            case K::Back: app.engine().input.QueueBack(); break;
         }
     }
     return true;

@@ -154,6 +154,7 @@ void GameManager::ResolveDrop() {
     if (SoundManager* s = Sound()) s->FailedMergeSound();
     VibrateIt();
     SpinnerGoesBackToItsOriginalPos();
+    selectedObj->ShakeRefused();
 }
 
 void GameManager::SpinnerGoesBackToItsOriginalPos() {
@@ -177,6 +178,7 @@ void GameManager::TryToMergeSpinners() {
     auto* target = dynamic_cast<PlayerSpinner*>(currentGrid->charOnPoint);
     if (!target || target->bonusSpinner || target->spawnChar.maxForm) {
         SpinnerGoesBackToItsOriginalPos();
+        if (selectedObj) selectedObj->ShakeRefused();
         if (UIManager* ui = UIManager::instance()) ui->ShakeFightButton();
         return;
     }

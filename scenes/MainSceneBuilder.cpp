@@ -13,6 +13,7 @@
 #include "scenes/ui/UiFactory.h"
 #include "scenes/ui/UnlockBladePanelBuilder.h"
 #include "foundation/CameraManager.h"
+#include "main_mode/BackButton.h"
 #include "main_mode/FightCamera.h"
 #include "foundation/SafeArea.h"
 #include "main_mode/GameManager.h"
@@ -71,6 +72,7 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     cameras.gameCam = layout.gameCam;
     cameras.oldGameCam = layout.oldGameCam;
     controller.AddComponent<FightCamera>();
+    controller.AddComponent<BackButton>();
     auto& gm = controller.AddComponent<GameManager>();
     auto& ui = controller.AddComponent<UIManager>();
     ui.openDailyRewards = [] {

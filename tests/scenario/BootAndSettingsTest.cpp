@@ -69,6 +69,21 @@ TEST(BootScenario, SettingsScreenSwitchesArePersistedAndSilenceTheGame) {
     ASSERT_TRUE(game.Run("tap soundSlider") == false) << "hidden controls cannot be tapped";
 }
 
+TEST(BootScenario, BackClosesTheTopPanelOrOpensTheSettingsAndATapOutsideClosesThem) {
+    TempDir dir("back");
+    HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.BootToMainScene());
+    ASSERT_TRUE(game.Run("back"));
+    EXPECT_TRUE(Contains(game.State()["screens"], "SettingPanel")) << "back on the board opens the settings";
+    ASSERT_TRUE(game.Run("back"));
+    EXPECT_FALSE(Contains(game.State()["screens"], "SettingPanel")) << "and closes them";
+
+    ASSERT_TRUE(game.Run("tap SettingButton\npointer down 270 900\npointer up 270 900"));
+    EXPECT_FALSE(Contains(game.State()["screens"], "SettingPanel")) << "a tap on the dimmed board closes them";
+    ASSERT_TRUE(game.Run("tap SettingButton\npointer down 270 480\npointer up 270 480"));
+    EXPECT_TRUE(Contains(game.State()["screens"], "SettingPanel")) << "a tap on the panel itself does not";
+}
+
 TEST(BootScenario, AnAdvertStopsGameTimeAndMutesUntilItEnds) {
     TempDir dir("advert");
     HeadlessGame game(dir.path());
