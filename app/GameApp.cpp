@@ -33,6 +33,7 @@ constexpr const char* kStoreFileName = "settings.store";
 constexpr float kWindowAdSeconds = 3.0f;
 // The colour behind the arena, around the letterbox.
 constexpr eng::Color kBackground = eng::Color::Rgb(0x0f1226);
+constexpr eng::Rect kPortrait{0, 0, 540, 960};  // the reference area
 }  // namespace
 
 GameApp::GameApp() = default;
@@ -126,8 +127,12 @@ eng::Camera GameApp::CurrentCamera() const { return eng::Camera(CameraManager::V
 bool GameApp::Render(eng::RenderTarget& target, const std::string& screenshotPath) {
     eng::Painter& painter = target.BeginFrame(kBackground);
     const eng::Camera camera = CurrentCamera();
+    // A window of another shape shows the portrait game in the middle and
+    // leaves the bars beside it plain: nothing of the arena spills there.
+    painter.PushClip(kPortrait);
     eng::SceneRenderer::Draw(*engine_, camera, painter);
     ui_->Draw(painter);
+    painter.PopClip();
     const bool saved = screenshotPath.empty() || target.SaveScreenshotPng(screenshotPath);
     target.EndFrame();
     return saved;
