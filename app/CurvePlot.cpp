@@ -175,7 +175,7 @@ void Legend(eng::Painter& p) {
     for (const auto& [label, color] : items) {
         p.FillRoundedRect({x, 62, 16, 16}, 3, color);
         p.DrawText(label, {x + 22, 70}, 14, kText, {eng::HAlign::Left, eng::VAlign::Middle});
-        x += 30 + p.MeasureText(label, 14).x + 18;
+        x += 22 + p.MeasureText(label, 14).x + 14;
     }
 }
 
