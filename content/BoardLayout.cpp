@@ -36,23 +36,34 @@ void ReadPlayerSlots(const json& v, BoardLayout& b) {
     b.tileSize = Number(Member(v, "tileSize", w), w + ".tileSize", 0.1, 10);
 }
 
+// Each authored value of the fight camera with its valid range.
+struct FeelField {
+    const char* key;
+    float FightCameraFeel::*field;
+    double min, max;
+};
+constexpr FeelField kFeelFields[] = {
+    {"rimMargin", &FightCameraFeel::rimMargin, 0, 5},
+    {"fighterMargin", &FightCameraFeel::fighterMargin, 0, 5},
+    {"maxZoom", &FightCameraFeel::maxZoom, 1, 4},
+    {"followRoom", &FightCameraFeel::followRoom, 0, 200},
+    {"followRate", &FightCameraFeel::followRate, 0.1, 60},
+    {"topClear", &FightCameraFeel::topClear, 0, 400},
+    {"bottomClear", &FightCameraFeel::bottomClear, 0, 400},
+    {"sideClear", &FightCameraFeel::sideClear, 0, 200},
+    {"slowMotionScale", &FightCameraFeel::slowMotionScale, 0.05, 1},
+    {"slowMotionSeconds", &FightCameraFeel::slowMotionSeconds, 0, 5},
+    {"shakeAmplitude", &FightCameraFeel::shakeAmplitude, 0, 2},
+    {"shakeSeconds", &FightCameraFeel::shakeSeconds, 0, 5},
+};
+
 FightCameraFeel ReadFightCamera(const json& v) {
     const std::string w = "fightCamera";
-    RequireObject(v, w, {"rimMargin", "fighterMargin", "maxZoom", "followRoom", "followRate", "topClear", "bottomClear", "sideClear",
-                         "slowMotionScale", "slowMotionSeconds", "shakeAmplitude", "shakeSeconds"});
+    RequireObject(v, w, {"rimMargin", "fighterMargin", "maxZoom", "followRoom", "followRate", "topClear", "bottomClear",
+                         "sideClear", "slowMotionScale", "slowMotionSeconds", "shakeAmplitude", "shakeSeconds"});
     FightCameraFeel f;
-    f.rimMargin = Number(Member(v, "rimMargin", w), w + ".rimMargin", 0, 5);
-    f.fighterMargin = Number(Member(v, "fighterMargin", w), w + ".fighterMargin", 0, 5);
-    f.maxZoom = Number(Member(v, "maxZoom", w), w + ".maxZoom", 1, 4);
-    f.followRoom = Number(Member(v, "followRoom", w), w + ".followRoom", 0, 200);
-    f.followRate = Number(Member(v, "followRate", w), w + ".followRate", 0.1, 60);
-    f.topClear = Number(Member(v, "topClear", w), w + ".topClear", 0, 400);
-    f.bottomClear = Number(Member(v, "bottomClear", w), w + ".bottomClear", 0, 400);
-    f.sideClear = Number(Member(v, "sideClear", w), w + ".sideClear", 0, 200);
-    f.slowMotionScale = Number(Member(v, "slowMotionScale", w), w + ".slowMotionScale", 0.05, 1);
-    f.slowMotionSeconds = Number(Member(v, "slowMotionSeconds", w), w + ".slowMotionSeconds", 0, 5);
-    f.shakeAmplitude = Number(Member(v, "shakeAmplitude", w), w + ".shakeAmplitude", 0, 2);
-    f.shakeSeconds = Number(Member(v, "shakeSeconds", w), w + ".shakeSeconds", 0, 5);
+    for (const FeelField& field : kFeelFields)
+        f.*field.field = Number(Member(v, field.key, w), Path(w, field.key), field.min, field.max);
     return f;
 }
 
