@@ -43,7 +43,7 @@ void PrintProgress(std::ostream& progress, const LevelRecord& r, int total, doub
 void QuietLog() {
     eng::Log::SetEchoToStderr(false);
     eng::Log::SetSink([](const eng::LogLine& line) {
-        if (line.level != eng::LogLevel::Info)
+        if (line.level >= eng::LogLevel::Warning)
             std::fprintf(stderr, "[%s] %s\n", eng::Log::LevelName(line.level), line.text.c_str());
     });
 }

@@ -63,8 +63,15 @@ AutoplaySummary AutoplayReport::Summarize(const std::vector<LevelRecord>& record
     AutoplaySummary s;
     s.played = static_cast<int>(records.size());
     int blockWins = 0, blockRows = 0;
+    int streak = 0, streakLevel = 0;
     for (const LevelRecord& r : records) {
         const bool won = r.result == "win";
+        streak = won ? 0 : (r.level == streakLevel ? streak + 1 : 1);
+        streakLevel = r.level;
+        if (streak > s.longestLosingStreak) {
+            s.longestLosingStreak = streak;
+            s.longestLosingStreakLevel = r.level;
+        }
         s.won += won;
         s.lost += r.result == "lose";
         s.timeouts += r.result == "timeout";
@@ -87,6 +94,9 @@ void AutoplayReport::WriteSummary(const AutoplaySummary& s, std::ostream& out) {
         << s.timeouts << " (win rate " << Fixed(rate, 1) << "%)\n";
     out << "# highest level reached " << s.highestLevel << ", highest spinner " << s.highestSpinner
         << ", coins at the end " << Fixed(s.coinsAtEnd, 2) << "\n";
+    out << "# longest losing streak " << s.longestLosingStreak;
+    if (s.longestLosingStreak > 0) out << " (level " << s.longestLosingStreakLevel << ")";
+    out << "\n";
     out << "# win rate per ten levels:";
     for (float r : s.winRatePerTen) out << " " << Fixed(100.0 * r, 0) << "%";
     out << "\n";

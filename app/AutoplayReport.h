@@ -39,6 +39,10 @@ struct AutoplaySummary {
     int highestLevel = 0;    // highest level number reached
     int highestSpinner = 0;  // highest spinner level on the board at any fight
     float coinsAtEnd = 0;
+    // Most fights in a row that did not win the same level (a loss or a
+    // timeout replays it), and the level it was.
+    int longestLosingStreak = 0;
+    int longestLosingStreakLevel = 0;
     std::vector<float> winRatePerTen;  // rows 1-10, 11-20, ...; the last block may be short
 };
 

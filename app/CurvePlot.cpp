@@ -23,6 +23,7 @@ const Color kEnemy = Color::Rgb(0xff6b5e);
 const Color kWin = Color::Rgb(0x5fd37a);
 const Color kLose = Color::Rgb(0xff4d6a);
 const Color kTimeout = Color::Rgb(0xffc94d);
+const Color kBoss = Color::Rgb(0xc084fc);
 
 const Rect kHealthChart{62, 120, 458, 430};
 const Rect kResultStrip{62, 566, 458, 18};
@@ -76,6 +77,18 @@ void Frame(eng::Painter& p, const Rect& area) {
     p.StrokeRoundedRect(area, 2, 1.5f, kFrame);
 }
 
+// Every sixth level is a boss level.
+bool IsBossRow(const LevelRecord& r) { return r.level > 0 && r.level % 6 == 0; }
+
+// A faint column behind each boss fight, so the walls of the curve show.
+void BossColumns(eng::Painter& p, const Rect& area, const std::vector<LevelRecord>& records) {
+    const size_t n = records.size();
+    const float width = std::max(1.5f, area.w / static_cast<float>(std::max<size_t>(n, 1)));
+    for (size_t i = 0; i < n; ++i)
+        if (IsBossRow(records[i]))
+            p.FillRect({RowX(area, i, n) - width / 2, area.y, width, area.h}, kBoss.WithAlpha(56));
+}
+
 void HealthGrid(eng::Painter& p, const LogScale& scale) {
     for (double decade = std::floor(scale.lo); decade <= scale.hi; decade += 1) {
         const bool fine = scale.hi - scale.lo <= 1.5;  // a narrow range gets more lines
@@ -107,6 +120,7 @@ void HealthChart(eng::Painter& p, const std::vector<LevelRecord>& records) {
     p.DrawText("health at the fight's start (log scale)", {kHealthChart.x, kHealthChart.y - 22}, 14, kMuted);
     if (records.empty()) return;
     const LogScale scale = HealthScale(records);
+    BossColumns(p, kHealthChart, records);
     HealthGrid(p, scale);
     Series(p, records, scale, kBoard, [](const LevelRecord& r) { return r.boardHealth; });
     Series(p, records, scale, kEnemy, [](const LevelRecord& r) { return r.enemyHealth; });
@@ -130,11 +144,15 @@ void RatioChart(eng::Painter& p, const std::vector<LevelRecord>& records) {
         std::snprintf(label, sizeof label, "%.1f", r);
         p.DrawText(label, {kRatioChart.x - 6, y(r)}, 12, kMuted, {eng::HAlign::Right, eng::VAlign::Middle});
     }
+    BossColumns(p, kRatioChart, records);
     const size_t n = records.size();
+    const float dot = n > 120 ? 2.0f : 3.2f;
     for (size_t i = 0; i < n; ++i) {
         const LevelRecord& r = records[i];
         const float ratio = r.enemyHealth / std::max(r.boardHealth, 1.0f);
-        p.FillCircle({RowX(kRatioChart, i, n), y(ratio)}, n > 120 ? 2.0f : 3.2f, ResultColor(r));
+        const Vec2 at{RowX(kRatioChart, i, n), y(ratio)};
+        if (IsBossRow(r)) p.FillCircle(at, dot + 1.6f, kBoss);  // a boss fight's dot has a violet ring
+        p.FillCircle(at, dot, ResultColor(r));
     }
 }
 
@@ -152,12 +170,12 @@ void Axis(eng::Painter& p, const std::vector<LevelRecord>& records) {
 
 void Legend(eng::Painter& p) {
     const std::pair<const char*, Color> items[] = {
-        {"board", kBoard}, {"enemies", kEnemy}, {"win", kWin}, {"loss", kLose}, {"timeout", kTimeout}};
+        {"board", kBoard}, {"enemies", kEnemy}, {"win", kWin}, {"loss", kLose}, {"timeout", kTimeout}, {"boss", kBoss}};
     float x = 62;
     for (const auto& [label, color] : items) {
         p.FillRoundedRect({x, 62, 16, 16}, 3, color);
         p.DrawText(label, {x + 22, 70}, 14, kText, {eng::HAlign::Left, eng::VAlign::Middle});
-        x += 30 + p.MeasureText(label, 14).x + 18;
+        x += 22 + p.MeasureText(label, 14).x + 14;
     }
 }
 
@@ -169,7 +187,10 @@ void CurvePlot::Draw(const std::vector<LevelRecord>& records, eng::Painter& pain
     char title[160];
     std::snprintf(title, sizeof title, "%d fights: %d won, %d lost, level %d reached", s.played, s.won,
                   s.lost, s.highestLevel);
-    painter.DrawText(title, {270, 20}, 18, kText, {eng::HAlign::Center, eng::VAlign::Top});
+    painter.DrawText(title, {270, 14}, 18, kText, {eng::HAlign::Center, eng::VAlign::Top});
+    std::snprintf(title, sizeof title, "longest losing streak %d (level %d)", s.longestLosingStreak,
+                  s.longestLosingStreakLevel);
+    painter.DrawText(title, {270, 38}, 13, kMuted, {eng::HAlign::Center, eng::VAlign::Top});
     Legend(painter);
     HealthChart(painter, records);
     RatioChart(painter, records);

@@ -36,6 +36,7 @@ constexpr const char* kStoreFileName = "settings.store";
 constexpr float kWindowAdSeconds = 3.0f;
 // The colour behind the arena, around the letterbox.
 constexpr eng::Color kBackground = eng::Color::Rgb(0x0f1226);
+constexpr eng::Rect kPortrait{0, 0, 540, 960};  // the reference area
 }  // namespace
 
 GameApp::GameApp() = default;
@@ -122,6 +123,11 @@ void GameApp::SetFocus(bool focused) {
     AppLifecycle::SetPaused(!focused);
 }
 
+void GameApp::QueueBack() {
+    if (recorder_) recorder_->Back();
+    engine_->input.QueueBack();
+}
+
 void GameApp::Frame(float seconds) {
     const auto start = DebugStats::Clock::now();
     engine_->Frame(seconds);
@@ -162,10 +168,14 @@ bool GameApp::Render(eng::RenderTarget& target, const std::string& screenshotPat
     const auto start = DebugStats::Clock::now();
     eng::Painter& painter = target.BeginFrame(kBackground);
     const eng::Camera camera = CurrentCamera();
+    // A window of another shape shows the portrait game in the middle and
+    // leaves the bars beside it plain: nothing of the arena spills there.
+    painter.PushClip(kPortrait);
     eng::SceneRenderer::Draw(*engine_, camera, painter);
     ui_->Draw(painter);
     debugStats_.Drawn(DebugStats::Clock::now() - start);
     if (overlay) overlay(painter);
+    painter.PopClip();
     const bool saved = screenshotPath.empty() || target.SaveScreenshotPng(screenshotPath);
     target.EndFrame();
     return saved;

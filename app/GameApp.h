@@ -41,6 +41,8 @@ public:
     // Input from the window or the driver; a recorder, when set, hears it.
     void QueuePointer(const eng::PointerEvent& event);
     void SetFocus(bool focused);
+    // The phone's back button (Esc in the window).
+    void QueueBack();
     void SetRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
     SessionRecorder* recorder() const { return recorder_; }
 

@@ -65,7 +65,7 @@ bool ToFloatIn(const std::string& s, double min, double max, double& out) {
 // pointer input and frames are recorded as they reach the game instead.
 const std::map<std::string, int> kRecordedAsTyped = {
     {"ad", 0}, {"clock", 0}, {"remote", 0}, {"set", 0}, {"delete", 0},
-    {"load", 1}, {"background", 1}, {"foreground", 1}, {"debug", 0},
+    {"load", 1}, {"background", 1}, {"foreground", 1}, {"back", 1}, {"debug", 0},
 };
 
 std::string Got(const std::string& word) { return ", got '" + word + "'"; }
@@ -128,6 +128,11 @@ void HeadlessDriver::RegisterInputCommands() {
     commands_["tap"] = [this](const Args& a) { return Tap(a); };
     commands_["drag"] = [this](const Args& a) { return Drag(a); };
     commands_["pointer"] = [this](const Args& a) { return Pointer(a); };
+    commands_["back"] = [this](const Args&) {
+        app_.QueueBack();
+        app_.Frame();
+        return true;
+    };
     commands_["background"] = [this](const Args&) {
         app_.SetFocus(false);
         app_.Frame();

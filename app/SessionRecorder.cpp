@@ -142,6 +142,12 @@ void SessionRecorder::Focus(bool focused) {
     Emit(frame_ + 1, focused ? "foreground" : "background", 1);
 }
 
+void SessionRecorder::Back() {
+    if (muted_ || finished_) return;
+    FlushGestureRaw();
+    Emit(frame_ + 1, "back", 1);
+}
+
 void SessionRecorder::FrameDone() {
     if (!muted_) ++frame_;
 }

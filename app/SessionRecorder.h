@@ -31,6 +31,7 @@ public:
 
     void Pointer(const eng::PointerEvent& event);
     void Focus(bool focused);
+    void Back();
     void FrameDone();
     // While muted (a driver command running that is written as typed), the
     // recorder hears neither inputs nor frames.

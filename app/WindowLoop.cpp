@@ -28,8 +28,8 @@ void Apply(GameApp& app, DebugPanel* panel, const eng::InputEvent& e) {
         case K::Key:
             if (panel) panel->Key(e);
             break;
-        case K::Quit:
-        case K::Back: break;
+        case K::Back: app.QueueBack(); break;
+        case K::Quit: break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/LogFile.h"
 #include "app/SessionRecorder.h"
 #include "app/SessionStart.h"
 #include "app/WindowLoop.h"
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.autoplay) return AutoplayCommand::Run(options, std::cout, std::cerr);
-    eng::Log::SetEchoToStderr(true);
+    // The window build keeps the terminal for warnings and errors; all the
+    // rest goes to the log file. Headless runs echo information lines too.
+    eng::Log::SetEchoToStderr(true, options.headless ? eng::LogLevel::Info : eng::LogLevel::Warning);
     SessionStart session;
     if (!session.Prepare(options, error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
@@ -42,7 +45,11 @@ int main(int argc, char** argv) {
         }
         app.SetRecorder(&recorder);
     }
-    if (!options.headless) return WindowLoop::Run(app);
+    if (!options.headless) {
+        LogFile logFile;
+        logFile.Open(app.dataFolder());
+        return WindowLoop::Run(app);
+    }
 
     HeadlessDriver driver(app, std::cout);
     if (options.scriptFile.empty()) return driver.Run(std::cin);

@@ -1,9 +1,12 @@
 #include "arena/EnvironmentManager.h"
 
 #include "arena/SpawnPoint.h"
+#include "platform/core/Object.h"
+#include "platform/render/Visual.h"
 
 void EnvironmentManager::ResetEnvironment() {
     if (gridLines) gridLines->SetActive(true);
+    SetEnemySlotsVisible(true);
     for (auto* list : {&playerGridPositions, &enemyGridPositions, &bossGridPositions})
         for (SpawnPoint* slot : *list) slot->ResetSpawnPoint();
 }
@@ -14,4 +17,9 @@ void EnvironmentManager::DisableEnvironment() {
 
 void EnvironmentManager::EnableEnvironment() {
     if (environmentParent) environmentParent->transform.localPosition = {0, 0, 0};
+}
+
+void EnvironmentManager::SetEnemySlotsVisible(bool visible) {
+    for (SpawnPoint* slot : enemyGridPositions)
+        if (auto* disc = slot->object().GetComponent<eng::Visual>()) disc->SetEnabled(visible);
 }

@@ -22,6 +22,9 @@ public:
     std::vector<eng::Object*> highlights;
 
     void ResetEnvironment();
+    // The enemy side's empty discs show in the merge phase only: a fight
+    // plays on the open floor.
+    void SetEnemySlotsVisible(bool visible);
     void DisableEnvironment();
     void EnableEnvironment();
 };

@@ -36,8 +36,40 @@ void ReadPlayerSlots(const json& v, BoardLayout& b) {
     b.tileSize = Number(Member(v, "tileSize", w), w + ".tileSize", 0.1, 10);
 }
 
+// Each authored value of the fight camera with its valid range.
+struct FeelField {
+    const char* key;
+    float FightCameraFeel::*field;
+    double min, max;
+};
+constexpr FeelField kFeelFields[] = {
+    {"rimMargin", &FightCameraFeel::rimMargin, 0, 5},
+    {"fighterMargin", &FightCameraFeel::fighterMargin, 0, 5},
+    {"maxZoom", &FightCameraFeel::maxZoom, 1, 4},
+    {"followRoom", &FightCameraFeel::followRoom, 0, 200},
+    {"followRate", &FightCameraFeel::followRate, 0.1, 60},
+    {"topClear", &FightCameraFeel::topClear, 0, 400},
+    {"bottomClear", &FightCameraFeel::bottomClear, 0, 400},
+    {"sideClear", &FightCameraFeel::sideClear, 0, 200},
+    {"slowMotionScale", &FightCameraFeel::slowMotionScale, 0.05, 1},
+    {"slowMotionSeconds", &FightCameraFeel::slowMotionSeconds, 0, 5},
+    {"shakeAmplitude", &FightCameraFeel::shakeAmplitude, 0, 2},
+    {"shakeSeconds", &FightCameraFeel::shakeSeconds, 0, 5},
+};
+
+FightCameraFeel ReadFightCamera(const json& v) {
+    const std::string w = "fightCamera";
+    RequireObject(v, w, {"rimMargin", "fighterMargin", "maxZoom", "followRoom", "followRate", "topClear", "bottomClear",
+                         "sideClear", "slowMotionScale", "slowMotionSeconds", "shakeAmplitude", "shakeSeconds"});
+    FightCameraFeel f;
+    for (const FeelField& field : kFeelFields)
+        f.*field.field = Number(Member(v, field.key, w), Path(w, field.key), field.min, field.max);
+    return f;
+}
+
 void ReadRoot(const json& root, BoardLayout& b) {
-    RequireObject(root, "", {"arena", "playerSlots", "dragLimits", "enemySlots", "bossSlots", "cameras"});
+    RequireObject(root, "",
+                  {"arena", "playerSlots", "dragLimits", "enemySlots", "bossSlots", "cameras", "fightCamera"});
     const json& arena = Member(root, "arena", "");
     RequireObject(arena, "arena", {"center", "radius", "wallSegments"});
     b.arenaCenter = Vector3(Member(arena, "center", "arena"), "arena.center");
@@ -57,6 +89,7 @@ void ReadRoot(const json& root, BoardLayout& b) {
     b.mergeCam = ReadPose(Member(cams, "mergeCam", "cameras"), "cameras.mergeCam");
     b.gameCam = ReadPose(Member(cams, "gameCam", "cameras"), "cameras.gameCam");
     b.oldGameCam = ReadPose(Member(cams, "oldGameCam", "cameras"), "cameras.oldGameCam");
+    b.fightCamera = ReadFightCamera(Member(root, "fightCamera", ""));
 }
 
 BoardLayout Defaults() {

@@ -21,6 +21,13 @@ public:
     void EnableGameCamera() { EnableSkillGameCamera(); }
     void EnableNonSkillGameCamera();
     void EnableMergeCamera(float blendSeconds);
+    // Moves the live game camera's pose without a new blend (a camera that
+    // follows the fight); a blend under way goes on towards the new pose.
+    void FollowGameCamera(const eng::CameraPose& pose);
+    // Shakes the view by up to `amplitude` world units, fading out over
+    // `seconds` of real time (a pause does not stop it).
+    void Shake(float amplitude, float seconds);
+    bool IsShaking() const { return shakeLeft_ > 0; }
 
     const eng::CameraPose& CurrentPose() const { return rig_.Current(); }
     bool IsBlending() const { return rig_.IsBlending(); }
@@ -29,4 +36,6 @@ public:
 
 private:
     eng::CameraRig rig_;
+    eng::Vec3 shakeOffset_{};
+    float shakeAmplitude_ = 0, shakeSeconds_ = 0, shakeLeft_ = 0;
 };

@@ -11,7 +11,10 @@
 #include "platform/core/Object.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/UiTweens.h"
 #include "services/SpinnerMergeEventManager.h"
 #include "services/VandrelSDK.h"
 
@@ -56,11 +59,32 @@ void CashMultiplier::ApplyScoreBonusOnce() {
     score *= static_cast<float>(endOfLevelScoreMultiplier);
 }
 
+bool CashMultiplier::HasSomethingToMultiply() const { return score > 0; }
+
+void CashMultiplier::ShowOnlyTheWayOn(bool alone) {
+    // With no coins to multiply, a video offer would sell nothing: the dial
+    // and the claim go, and the decline becomes the plain way on.
+    if (startRotBtnImg) startRotBtnImg->object().SetActive(!alone);
+    if (coinMultiplierButton) coinMultiplierButton->object().SetActive(!alone);
+    if (!noThanksButton) return;
+    if (eng::UiText* label = noThanksButton->object().GetComponentInChildren<eng::UiText>())
+        label->text = !alone ? kDeclineText : (endStatus == "win" ? kContinueText : kRetryText);
+    auto* rect = noThanksButton->object().GetComponent<eng::RectTransform>();
+    auto* face = noThanksButton->object().GetComponent<eng::UiImage>();
+    if (!rect || !face) return;
+    if (!declineLook_) declineLook_ = DeclineLook{rect->anchoredPosition, rect->sizeDelta, face->color};
+    // Alone, it takes the claim's place and look: the one button to press.
+    rect->anchoredPosition = alone ? kAlonePlace : declineLook_->place;
+    rect->sizeDelta = alone ? kAloneSize : declineLook_->size;
+    face->color = alone ? eng::UiStyle::kGreen : declineLook_->color;
+}
+
 void CashMultiplier::ShowCashMultiplier() {
     endStatus = levelEndScript && levelEndScript->Won() ? "win" : "lose";
     ApplyScoreBonusOnce();
+    ShowOnlyTheWayOn(!HasSomethingToMultiply());
     SetText(lcGetRewardCashTxt, AmountCounter::Coins(score * static_cast<float>(scoreMultiplier)));
-    if (!arrowAnchor) return;
+    if (!arrowAnchor || !HasSomethingToMultiply()) return;
     StopArrow();
     eng::Transform* pivot = &arrowAnchor->transform;
     pivot->localEulerAngles.z = arrowStartAngle;
@@ -85,11 +109,11 @@ void CashMultiplier::MultiplierArrowAnchorRot() {
     engine().tweens.Kill(kAmountTweenId);
     SetText(lcGetRewardTxt, "CLAIM");
     SetText(lcMultipleTxt, MultipleText(now));
-    eng::UiText* amount = lcGetRewardCashTxt;
-    AmountCounter::Count(engine(), score * static_cast<float>(old), score * static_cast<float>(now), kStepSeconds,
-                         [amount](float v) { SetText(amount, AmountCounter::Coins(v)); })
-        .SetId(kAmountTweenId)
-        .SetTarget(&object());
+    // The amount of the zone under the arrow, at once: a count between zones
+    // would be caught half way whenever the player looks (or taps).
+    SetText(lcGetRewardCashTxt, AmountCounter::Coins(score * static_cast<float>(now)));
+    if (lcRewardCashBtnImg)
+        if (auto* rect = lcRewardCashBtnImg->GetComponent<eng::RectTransform>()) eng::PunchScale(*rect, kZonePunch, 0.2f);
     scoreMultiplier = now;
 }
 

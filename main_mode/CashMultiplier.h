@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace eng {
 class Object;
@@ -23,8 +25,10 @@ public:
     static constexpr float kArrowSpeed = 270;        // degrees per second of game time
     static constexpr float kVideoDelay = 1.0f;       // after the claim, game time
     static constexpr float kContinueDelay = 0.5f;    // after a watched video
-    static constexpr float kStepSeconds = 0.2f;      // shown amount between zones
     static constexpr float kFinalSeconds = 1.0f;     // final amount after the video
+    static constexpr const char* kDeclineText = "NO THANKS";
+    static constexpr const char* kContinueText = "CONTINUE";  // the only way on after a win with no coins
+    static constexpr const char* kRetryText = "TRY AGAIN";    // and after a loss
 
     eng::Object* arrowAnchor = nullptr;  // pivot; localEulerAngles.z selects the zone
     float arrowStartAngle = 80;          // where every swing starts and turns back to
@@ -58,6 +62,8 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+    // False when the level's coins are 0: nothing for a video to multiply.
+    bool HasSomethingToMultiply() const;
     // Restarts the swing from the start angle.
     void ShowCashMultiplier();
     // Every step of the swing.
@@ -74,6 +80,7 @@ public:
 
 private:
     void ApplyScoreBonusOnce();
+    void ShowOnlyTheWayOn(bool alone);
     void ShowRewardedVideo();
     void LvlCompleteRewardCashCallback(bool success);
     void OnVideoWatched();
@@ -81,6 +88,14 @@ private:
     void SetLevelCoins(float coins);
 
     bool bonusApplied_ = false;
+    struct DeclineLook {
+        eng::Vec2 place, size;
+        eng::Color color;
+    };
+    std::optional<DeclineLook> declineLook_;  // as built, before it stood alone
+    static constexpr eng::Vec2 kAlonePlace{0, 210};  // where the claim button stands
+    static constexpr eng::Vec2 kAloneSize{340, 96};
+    static constexpr float kZonePunch = 0.18f;       // the multiple's badge pops on a new zone
     bool continued_ = false;
     // Cleared on destruction, so a late advert callback finds no panel.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -66,8 +66,11 @@ BoardRules::Pair GameManager::Compare(const eng::Component& dragged, const eng::
 }
 
 void GameManager::Refused(bool levelsDiffer) {
-    if (levelsDiffer)
+    if (levelsDiffer) {
         if (SoundManager* s = Sound()) s->FailedMergeSound();
+        // The refusal shows on the spinner too, not only in the sound.
+        if (auto* spinner = dynamic_cast<PlayerSpinner*>(board.selected())) spinner->ShakeRefused();
+    }
     VibrateIt();
 }
 
@@ -83,6 +86,7 @@ void GameManager::Placed(eng::Component& fighter, SpawnPoint& cell) {
 eng::Component* GameManager::Merge(eng::Component& dragged, eng::Component& onCell, SpawnPoint& cell) {
     auto& target = static_cast<PlayerSpinner&>(onCell);
     if (target.bonusSpinner || target.spawnChar.maxForm) {
+        static_cast<PlayerSpinner&>(dragged).ShakeRefused();
         if (UIManager* ui = UIManager::instance()) ui->ShakeFightButton();
         return nullptr;
     }

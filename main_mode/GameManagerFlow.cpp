@@ -154,7 +154,10 @@ void GameManager::StartFight() {
         SetActive(ui->HUD, false);
         SetActive(ui->fightHUD, true);
     }
-    if (EnvironmentManager* env = EnvironmentManager::instance()) SetActive(env->gridLines, false);
+    if (EnvironmentManager* env = EnvironmentManager::instance()) {
+        SetActive(env->gridLines, false);
+        env->SetEnemySlotsVisible(false);
+    }
     for (PlayerSpinner* p : players) SetKinematic(p->object(), false);
     for (CharacterBase* e : enemies)
         if (!dynamic_cast<Boss*>(e)) SetKinematic(e->object(), false);  // bosses stand still

@@ -21,5 +21,7 @@ void LevelProgressionFiller::UpdateProgressionFiller() {
 
 void LevelProgressionFiller::LateUpdate() {
     if (!fill) return;
-    fill->fillAmount = eng::MoveTowards(fill->fillAmount, target, engine().time.deltaTime);
+    // The bar reads as the enemies' remaining health: full at the start,
+    // draining towards empty as `target` (the share taken) grows.
+    fill->fillAmount = eng::MoveTowards(fill->fillAmount, 1.0f - target, engine().time.deltaTime);
 }

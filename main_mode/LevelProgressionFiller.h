@@ -5,7 +5,7 @@ namespace eng {
 class UiImage;
 }
 
-// The fight's enemy-health bar: fills as the enemies lose health.
+// The fight's enemy-health bar: drains as the enemies lose health.
 class LevelProgressionFiller : public CustomSingleton<LevelProgressionFiller> {
 public:
     eng::UiImage* fill = nullptr;

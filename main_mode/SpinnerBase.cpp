@@ -17,6 +17,9 @@ constexpr const char* kRemove = "RemoveSpinner";
 constexpr float kCelebrateHeight = 1;
 constexpr float kCelebrateSeconds = 1;
 constexpr int kCelebrateVibrato = 2;
+constexpr float kRefusedShake = 0.28f;  // world units to each side
+constexpr float kRefusedSeconds = 0.35f;
+constexpr int kRefusedVibrato = 8;
 }  // namespace
 
 void SpinnerBase::Awake() {
@@ -69,6 +72,17 @@ void SpinnerBase::MakeSpinnerFlyOutOfTheArena(bool backwards) {
     rb->AddTorque(spin * spinK * kFlyOutForceUnit, eng::ForceMode::Acceleration);
     const float away = (backwards ? -1.0f : 1.0f) * awayK * kFlyOutForceUnit;
     rb->AddForce({0, upK * kFlyOutForceUnit, away}, eng::ForceMode::Acceleration);
+}
+
+void SpinnerBase::ShakeRefused() {
+    if (!modelTop) return;
+    eng::Transform* t = &modelTop->transform;
+    engine().tweens.KillTarget(modelTop, true);
+    engine()
+        .tweens
+        .Punch([t] { return t->localPosition; }, [t](eng::Vec3 v) { t->localPosition = v; }, {kRefusedShake, 0, 0},
+               kRefusedSeconds, kRefusedVibrato, 1.0f)
+        .SetTarget(modelTop);
 }
 
 void SpinnerBase::Celebrate() {

@@ -25,6 +25,9 @@ public:
     virtual void DestroySpinner();
     // Survivors of a level bounce on the spot until the scene ends.
     void Celebrate();
+    // A short side-to-side shake of the look (not the body): the answer to a
+    // merge the board refuses.
+    void ShakeRefused();
 
     // One fixed step of steering towards `direction`: acceleration and speed
     // limit from the tuning, both a third when slowed.

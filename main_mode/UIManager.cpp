@@ -17,6 +17,7 @@
 #include "main_mode/LevelState.h"
 #include "main_mode/LevelEndScript.h"
 #include "main_mode/LevelStartPanel.h"
+#include "main_mode/PlayerSpinner.h"
 #include "main_mode/SpinnerSpawnLogic.h"
 #include "main_mode/UnlockBladeScript.h"
 #include "platform/core/Engine.h"
@@ -229,6 +230,18 @@ void UIManager::Update() {
         shakeTimer_ = 0;
         return;
     }
+    RevealFightButtonWhenStuck(*gm);
     shakeTimer_ += engine().time.deltaTime;
     if (shakeTimer_ >= kGoShakeInterval) ShakeFightButton();
+}
+
+void UIManager::RevealFightButtonWhenStuck(const LevelState& gm) {
+    if (!fightButton || fightButton->object().activeSelf()) return;
+    std::vector<int> levels;
+    for (const PlayerSpinner* p : gm.players) levels.push_back(p->level);
+    std::sort(levels.begin(), levels.end());
+    const bool pairOnBoard = std::adjacent_find(levels.begin(), levels.end()) != levels.end();
+    const bool canBuy = CheckedSettings::Coins() >= static_cast<float>(CheckedSettings::SpawnCost());
+    hiddenFightTimer_ += engine().time.deltaTime;
+    if ((!pairOnBoard && !canBuy) || hiddenFightTimer_ >= kFirstFightButtonWait) ShowFightButton(true);
 }

@@ -12,6 +12,8 @@ class UiImage;
 class UiSlider;
 class UiText;
 }  // namespace eng
+class GameManager;
+class LevelState;
 class SettingPanel;
 class LevelEndScript;
 class LevelStartPanel;
@@ -26,6 +28,9 @@ public:
     static inline const char* kGoShakeId = "GoShake";
     static constexpr float kRVFillSeconds = 1.0f;     // buy-by-video fill bar, game time
     static constexpr float kGoShakeInterval = 2.5f;   // idle nudge of the fight button
+    // A first session shows the fight button at the first merge; a player
+    // who cannot merge, or has not for this long, gets it anyway.
+    static constexpr float kFirstFightButtonWait = 8.0f;
 
     eng::UiText* coinText = nullptr;
     eng::UiText* gemText = nullptr;
@@ -108,4 +113,6 @@ public:
 
 private:
     float shakeTimer_ = 0;
+    float hiddenFightTimer_ = 0;
+    void RevealFightButtonWhenStuck(const LevelState& gm);
 };

@@ -15,6 +15,8 @@
 #include "scenes/ui/UiFactory.h"
 #include "scenes/ui/UnlockBladePanelBuilder.h"
 #include "foundation/CameraManager.h"
+#include "main_mode/BackButton.h"
+#include "main_mode/FightCamera.h"
 #include "foundation/SafeArea.h"
 #include "main_mode/GameManager.h"
 #include "main_mode/LevelEndScript.h"
@@ -69,6 +71,8 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     cameras.mergeCam = layout.mergeCam;
     cameras.gameCam = layout.gameCam;
     cameras.oldGameCam = layout.oldGameCam;
+    controller.AddComponent<FightCamera>();
+    controller.AddComponent<BackButton>();
     auto& gm = controller.AddComponent<GameManager>();
     auto& ui = controller.AddComponent<UIManager>();
     gm.playerSpinnerParent = &scene.CreateObject("playerSpinnerParent");

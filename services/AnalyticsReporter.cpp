@@ -25,7 +25,7 @@ void SetFlag(const std::string& key) {
 
 void AnalyticsReporter::Report(const AnalyticsEvent& event) {
     AnalyticsService::publisher().Publish(event.ToJson());
-    eng::Log::Info(event.LogText());
+    eng::Log::Debug(event.LogText());
 }
 
 bool AnalyticsReporter::ReportOnce(const std::string& flagKey, const AnalyticsEvent& event) {

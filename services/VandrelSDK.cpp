@@ -13,7 +13,7 @@ void TrackLevel(const char* what, int level, const std::string& param1, const st
     std::string line = std::string("Tracking: ") + what + " " + std::to_string(level);
     if (!param1.empty()) line += " " + param1;
     if (!param2.empty()) line += " " + param2;
-    eng::Log::Info(line);
+    eng::Log::Debug(line);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void VandrelSDK::Tracking::TrackLevelFail(int level, const std::string& param1, 
 void VandrelSDK::Tracking::TrackAppOpenAds(double revenue) {
     char text[64];
     std::snprintf(text, sizeof text, "%.6f", revenue);
-    eng::Log::Info(std::string("Tracking: AppOpenAds ") + text);
+    eng::Log::Debug(std::string("Tracking: AppOpenAds ") + text);
 }
 
 eng::Signal<const VandrelAdSuccess&>& VandrelSDK::OnInterstitialSucceed() {

@@ -83,7 +83,9 @@ void SpinnerVisual::DrawLevel(const eng::WorldPainter& wp, eng::Vec3 c, float r)
 void SpinnerVisual::Draw(const eng::WorldPainter& wp) {
     const eng::Transform& t = object().transform;
     eng::Vec3 pos = t.position();
-    if (model) pos.y += model->transform.localPosition.y;
+    // The model node carries the look's own motion: the celebration's bounce,
+    // a refused merge's shake.
+    if (model) pos += model->transform.localPosition;
     const float pulse = squashTime_ > 0 ? 1.0f + 0.22f * std::sin(eng::kPi * (1.0f - squashTime_ / kSquashSeconds)) : 1.0f;
     const float r = radius * t.lossyScale().x * pulse;
     const float lift = std::max(0.0f, pos.y) + (lifted_ ? 0.35f : 0.0f);

@@ -1,9 +1,12 @@
 #include "platform/core/Input.h"
 
+#include <utility>
+
 namespace eng {
 
 void Input::BeginFrame(PointerRouter* router) {
     pressed_ = released_ = false;
+    for (int backs = std::exchange(queuedBacks_, 0); backs > 0; --backs) back.Raise();
     // A press and release inside one frame still count as both, so a scripted
     // tap is never lost between two frames.
     std::vector<PointerEvent> events;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Signal.h"
 
 namespace eng {
 
@@ -23,6 +24,10 @@ public:
 class Input {
 public:
     void Queue(const PointerEvent& event) { queued_.push_back(event); }
+    // The phone's back button (Esc on a desktop): raised as `back` in the
+    // next frame's input step, once per press.
+    void QueueBack() { ++queuedBacks_; }
+    Signal<> back;
 
     bool GetPointer() const { return down_; }
     bool GetPointerDown() const { return pressed_; }
@@ -36,6 +41,7 @@ private:
     void BeginFrame(PointerRouter* router);
 
     std::vector<PointerEvent> queued_;
+    int queuedBacks_ = 0;
     bool down_ = false, pressed_ = false, released_ = false, pressOnUi_ = false;
     Vec2 position_;
 };

@@ -12,6 +12,7 @@ struct LogState {
     std::vector<LogLine> lines;
     std::function<void(const LogLine&)> sink;
     bool echo = false;
+    LogLevel echoMinimum = LogLevel::Info;
 };
 
 LogState& State() {
@@ -23,6 +24,7 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -36,12 +38,13 @@ void Log::Write(LogLevel level, std::string_view text) {
         s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
     }
     s.lines.push_back({level, std::string(text)});
-    if (s.echo) {
+    if (s.echo && level >= s.echoMinimum) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     }
     if (s.sink) s.sink(s.lines.back());
 }
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -60,6 +63,9 @@ int Log::Count(std::string_view fragment) {
 }
 
 void Log::SetSink(std::function<void(const LogLine&)> sink) { State().sink = std::move(sink); }
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo, LogLevel minimum) {
+    State().echo = echo;
+    State().echoMinimum = minimum;
+}
 
 }  // namespace eng

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-enum class LogLevel { Info, Warning, Error };
+// Ordered: a threshold shows its own level and those after it.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -17,6 +18,8 @@ struct LogLine {
 // headless driver can read what happened; an optional sink mirrors lines out.
 class Log {
 public:
+    // Traffic a developer reads only when looking for it (analytics lines).
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -31,7 +34,8 @@ public:
 
     // Called for every line; empty = no mirroring. Used to echo to stderr.
     static void SetSink(std::function<void(const LogLine&)> sink);
-    static void SetEchoToStderr(bool echo);
+    // Echoes lines at `minimum` and above to stderr (Info unless told).
+    static void SetEchoToStderr(bool echo, LogLevel minimum = LogLevel::Info);
 
     static const char* LevelName(LogLevel level);
 };

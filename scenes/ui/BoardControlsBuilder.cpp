@@ -36,10 +36,10 @@ void BuildSpawn(eng::Scene& scene, eng::Object& bar, UIManager& ui, GameManager&
     ui.SpawnBladeImg = &Picture(scene, spawn.object(), "SpawnBladeImg");
     auto& label = UiFactory::Text(scene, spawn.object(), "SpawnLabel", "BUY", {{1, 0}, {120, 44}, {-14, 14}}, 34);
     eng::UiStyle::Number(label, 34);
-    auto& coin = UiFactory::Image(scene, spawn.object(), "SpawnCoinIcon", {{1, 1}, {40, 40}, {-92, -22}}, {0, 0, 0, 0});
+    auto& coin = UiFactory::Image(scene, spawn.object(), "SpawnCoinIcon", {{1, 1}, {36, 36}, {-110, -24}}, {0, 0, 0, 0});
     coin.shape = eng::UiImage::Shape::None;
     coin.customDraw = Icons::Coin();
-    auto& price = UiFactory::Text(scene, spawn.object(), "spawnCostText", "15K", {{1, 1}, {84, 44}, {-10, -20}}, 32);
+    auto& price = UiFactory::Text(scene, spawn.object(), "spawnCostText", "15K", {{1, 1}, {100, 44}, {-4, -20}}, 32);
     eng::UiStyle::Number(price, 32);
     price.color = eng::UiStyle::kGold;
     ui.spawnCostText = &price;

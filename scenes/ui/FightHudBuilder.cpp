@@ -22,7 +22,7 @@ void EnemyBar(eng::Scene& scene, eng::Object& hud, LevelProgressionFiller& fille
     auto& fill = UiFactory::Image(scene, track.object(), "levelProgressionFill", {{0.5f, 0.5f}, {384, 30}, {}}, kEnemyRed);
     fill.cornerRadius = 15;
     fill.fill = eng::UiImage::Fill::Horizontal;
-    fill.fillAmount = 0;
+    fill.fillAmount = 1;  // the enemies' health, whole until the first hit
     fill.gloss = true;
     fill.raycastTarget = false;
     filler.fill = &fill;

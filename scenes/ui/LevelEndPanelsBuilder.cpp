@@ -59,9 +59,15 @@ RewardPiece& Piece(eng::Scene& scene, eng::Object& row, const std::string& name,
     return piece;
 }
 
-LevelEndRewards& Rewards(eng::Scene& scene, eng::Object& body) {
+// What the result pays: a loss pays no gems, so its panel shows none.
+LevelEndRewards& Rewards(eng::Scene& scene, eng::Object& body, bool win) {
     eng::Object& row = UiFactory::Node(scene, body, "rewards", {{0.5f, 0}, {450, 160}, {0, 200}});
     auto& rewards = row.AddComponent<LevelEndRewards>();
+    if (!win) {
+        rewards.coins = &Piece(scene, row, "levelEndCoin", {{0, 0}, {215, 160}, {}}, Icons::Coin(), 0.05f);
+        rewards.scraps = &Piece(scene, row, "levelEndScrap", {{1, 0}, {215, 160}, {}}, Icons::Scrap(), 0.15f);
+        return rewards;
+    }
     rewards.coins = &Piece(scene, row, "levelEndCoin", {{0, 0}, {200, 160}, {}}, Icons::Coin(), 0.05f);
     rewards.gems = &Piece(scene, row, "levelEndGem", {{0.5f, 0}, {110, 160}, {45, 0}}, Icons::Gem(), 0.15f);
     rewards.scraps = &Piece(scene, row, "levelEndScrap", {{1, 0}, {110, 160}, {}}, Icons::Scrap(), 0.25f);
@@ -79,11 +85,15 @@ void BossNotice(eng::Scene& scene, eng::Object& body, LevelEndScript& script) {
 }
 
 void BonusScrap(eng::Scene& scene, eng::Object& body, LevelEndScript& script) {
-    auto& row = Pill(scene, body, "bonusScrap", {{0.5f, 0}, {300, 48}, {0, 370}}, kDarkPill);
+    // Label and amount in their own columns: a bonus of three digits still
+    // leaves a gap between them.
+    auto& row = Pill(scene, body, "bonusScrap", {{0.5f, 0}, {340, 48}, {0, 370}}, kDarkPill);
     Icon(scene, row.object(), "bonusScrapIcon", {{0, 0.5f}, {52, 52}, {-6, 0}}, Icons::Scrap());
-    auto& label = UiFactory::Text(scene, row.object(), "bonusScrapLabel", "LEVEL BONUS", {{0.45f, 0.5f}, {170, 40}, {}}, 24);
+    auto& label = UiFactory::Text(scene, row.object(), "bonusScrapLabel", "LEVEL BONUS", {{0, 0.5f}, {170, 40}, {52, 0}}, 24);
     label.color = eng::UiStyle::kGold;
-    auto& amount = UiFactory::Text(scene, row.object(), "bonusScrapCount", "0", {{1, 0.5f}, {80, 44}, {-14, 0}}, 30);
+    label.alignment = {eng::HAlign::Left, eng::VAlign::Middle};
+    auto& amount = UiFactory::Text(scene, row.object(), "bonusScrapCount", "0", {{1, 0.5f}, {96, 44}, {-16, 0}}, 30);
+    amount.alignment = {eng::HAlign::Right, eng::VAlign::Middle};
     eng::UiStyle::Number(amount, 30);
     script.bonusScrapCount = &amount;
 }
@@ -168,7 +178,7 @@ LevelEndScript& Panel(eng::Scene& scene, eng::Object& canvas, const std::string&
     eng::UiStyle::Number(title, 64);
     title.color = win ? eng::UiStyle::kGold : eng::UiStyle::kRed;
     if (win) BossNotice(scene, body, script);
-    LevelEndRewards& rewards = Rewards(scene, body);
+    LevelEndRewards& rewards = Rewards(scene, body, win);
     script.endRewards = &rewards;
     if (win) BonusScrap(scene, body, script);
     ArrowView(scene, body, script, *rewards.coins);

@@ -65,13 +65,14 @@ Icons::Draw Draw(const eng::Object* pivot) {
             Wedge(p, centre, z.from, z.to, radius * 0.62f, Lighter(z.color));
         }
         Wedge(p, centre, 86, -86, radius * 0.42f, eng::UiStyle::kPanel);
+        // The needle under the labels: the multiple it points at stays readable.
+        if (pivot) Needle(p, centre, pivot->transform.localEulerAngles.z, radius * 0.95f, radius * 0.07f);
         for (const Zone& z : kZones) {
             const float mid = (z.from + z.to) * 0.5f;
             p.DrawText("x" + std::to_string(z.multiple), Along(centre, mid, radius * 0.72f), radius * 0.2f,
                        eng::Color::Rgb(0xFFFFFF), {eng::HAlign::Center, eng::VAlign::Middle}, eng::UiStyle::kInk,
                        3);
         }
-        if (pivot) Needle(p, centre, pivot->transform.localEulerAngles.z, radius * 0.95f, radius * 0.07f);
     };
 }
 

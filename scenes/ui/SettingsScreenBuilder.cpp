@@ -4,6 +4,7 @@
 #include "scenes/ui/UiFactory.h"
 #include "foundation/ClickSound.h"
 #include "foundation/SettingPanel.h"
+#include "foundation/settings/GameSettings.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -19,10 +20,11 @@ struct SwitchForms {
 
 // A row: icon, label and a pill switch whose two forms are children.
 SwitchForms SwitchRow(eng::Scene& scene, eng::Object& body, const std::string& name, const std::string& label,
-                      float y, Icons::Draw (*icon)(bool)) {
+                      float y, Icons::Draw (*icon)(bool), const SwitchSetting& setting) {
     auto& iconImage = UiFactory::Image(scene, body, name + "Icon", {{0.075f, 0}, {64, 64}, {0, y}}, eng::UiStyle::kBlue);
     iconImage.shape = eng::UiImage::Shape::Circle;
-    iconImage.customDraw = icon(false);
+    // The icon shows the switch as it stands: crossed out while off.
+    iconImage.customDraw = [icon, &setting](eng::Painter& p, eng::Rect r) { icon(!setting.IsOn())(p, r); };
     auto& text = UiFactory::Text(scene, body, name + "Label", label, {{0.4f, 0}, {190, 60}, {0, y}}, 27);
     text.alignment = {eng::HAlign::Left, eng::VAlign::Middle};
     eng::UiButton& button = UiFactory::Button(scene, body, name, "", {{0.95f, 0}, {124, 62}, {0, y}}, eng::UiStyle::kPanel);
@@ -44,8 +46,9 @@ SettingPanel& SettingsScreenBuilder::Build(eng::Scene& scene, eng::Object& canva
     eng::Object& root = *body.parent();
     auto& title = UiFactory::Text(scene, body, "settingsTitle", "SETTINGS", {{0.5f, 0}, {300, 70}, {0, 70}}, 44);
     eng::UiStyle::Number(title, 46);
-    const SwitchForms sound = SwitchRow(scene, body, "soundSlider", "SOUND", 160, &Icons::Speaker);
-    const SwitchForms haptic = SwitchRow(scene, body, "hapticSlider", "VIBRATION", 250, &Icons::Vibration);
+    const SwitchForms sound = SwitchRow(scene, body, "soundSlider", "SOUND", 160, &Icons::Speaker, GameSettings::Sound);
+    const SwitchForms haptic =
+        SwitchRow(scene, body, "hapticSlider", "VIBRATION", 250, &Icons::Vibration, GameSettings::Vibration);
 
     auto& panel = root.AddComponent<SettingPanel>();
     panel.soundSliderOn = sound.on;
@@ -63,5 +66,10 @@ SettingPanel& SettingsScreenBuilder::Build(eng::Scene& scene, eng::Object& canva
         UiFactory::Button(scene, body, "SettingCloseButton", "X", {{1.0f, 0}, {64, 64}, {-14, 14}}, eng::UiStyle::kRed, 34);
     close.object().AddComponent<ClickSound>().Close = true;
     close.AddListener([&panel] { panel.DisablePanel(); });
+    // A tap on the dimmed board around the panel closes it too. The catcher
+    // draws nothing and sits under the panel's body.
+    eng::Object& dimmer = *root.FindChild("dimmedImage", false);
+    eng::Object& outside = UiFactory::Stretch(scene, dimmer, "SettingOutside");
+    outside.AddComponent<eng::UiButton>().AddListener([&panel] { panel.DisablePanel(); });
     return panel;
 }

@@ -165,6 +165,25 @@ TEST(AutoplayReport, SummarisesWinsPerTenAndTheEnd) {
     EXPECT_NE(out.str().find("passed the time cap"), std::string::npos);
 }
 
+TEST(AutoplayReport, LongestLosingStreakCountsReplaysOfOneLevel) {
+    // Losses on different levels are separate streaks; a win ends one.
+    const std::vector<std::pair<int, const char*>> fights = {
+        {5, "lose"}, {5, "win"}, {6, "lose"}, {6, "lose"}, {6, "timeout"}, {6, "win"}, {7, "lose"}, {8, "lose"}};
+    std::vector<LevelRecord> rows;
+    for (const auto& [level, result] : fights) {
+        LevelRecord r;
+        r.level = level;
+        r.result = result;
+        rows.push_back(r);
+    }
+    const AutoplaySummary s = AutoplayReport::Summarize(rows);
+    EXPECT_EQ(s.longestLosingStreak, 3);
+    EXPECT_EQ(s.longestLosingStreakLevel, 6);
+    std::ostringstream out;
+    AutoplayReport::WriteSummary(s, out);
+    EXPECT_NE(out.str().find("# longest losing streak 3 (level 6)"), std::string::npos);
+}
+
 TEST(AutoplayCommandLine, AutoplayFlagsAreCheckedAndUnknownFlagsStillFail) {
     struct Case {
         std::vector<const char*> args;

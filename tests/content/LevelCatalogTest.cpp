@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "content/BoardLayout.h"
 #include "content/BossCatalog.h"
 #include "content/JsonFields.h"
 #include "content/LevelCatalog.h"
@@ -114,9 +116,29 @@ TEST(TuningCatalog, ShippedValuesLoadAndBadOnesAreNamed) {
     EXPECT_EQ(t.scrapRewardSpinnerMultiplier, 10);
     EXPECT_EQ(t.skillFillMultipliers.size(), 3u);
     EXPECT_EQ(t.skillDurationMultipliers.size(), 3u);
-    EXPECT_FLOAT_EQ(t.difficultyMultiplier, 1.05f);  // the shipped balance: enemies 5% above the board's reach
+    EXPECT_FLOAT_EQ(t.difficultyMultiplier, 1.08f);  // the shipped balance: enemies 8% above the board's reach
     const std::string bad = LoadError("tuning.json", R"({"speedMultiplier": "fast"})", LoadTuning);
     EXPECT_NE(bad.find("tuning.json"), std::string::npos) << bad;
+}
+
+TEST(BoardLayout, TheFightCameraIsReadAndABadValueIsNamed) {
+    const auto shipped = content::ContentFolder() / "board.json";
+    BoardLayout b;
+    std::string error;
+    ASSERT_TRUE(BoardLayout::Load(shipped, b, error)) << error;
+    EXPECT_GE(b.fightCamera.maxZoom, 1.0f);
+    EXPECT_LT(b.fightCamera.slowMotionScale, 1.0f);
+    std::ifstream in(shipped);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string key = "\"maxZoom\": ";
+    const size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + key.size(), text.find(',', at) - at - key.size(), "0.5");
+    const std::string bad = LoadError("board.json", text, [](const std::filesystem::path& f, std::string& e) {
+        BoardLayout layout;
+        return BoardLayout::Load(f, layout, e);
+    });
+    EXPECT_NE(bad.find("fightCamera.maxZoom"), std::string::npos) << bad;
 }
 
 }  // namespace

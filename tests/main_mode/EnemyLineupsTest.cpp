@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/BoardLayout.h"
 #include "foundation/DebugState.h"
 #include "main_mode/Boss.h"
 #include "main_mode/BossAttack.h"
@@ -26,10 +27,12 @@ TEST_F(EnemyLineupsTest, FirstLevelsHaveTheirFixedEnemies) {
     EXPECT_EQ(e[0]["level"], 1);
     EXPECT_EQ(e[1]["slot"], 6);
     EXPECT_EQ(e[1]["level"], 2);
-    // They stand on their slots, facing the board (towards -z).
+    // They stand on their slots beyond the board, facing it (towards -z).
+    const BoardLayout& layout = BoardLayout::Shipped();
+    const float boardFarEdge = layout.PlayerSlot(layout.PlayerSlotCount() - 1).z + layout.tileSize;
     for (CharacterBase* enemy : GameManager::instance()->enemies) {
         EXPECT_LT(enemy->object().transform.forward().z, -0.99f);
-        EXPECT_GT(enemy->object().transform.position().z, 6.0f);
+        EXPECT_GT(enemy->object().transform.position().z, boardFarEdge);
     }
 }
 

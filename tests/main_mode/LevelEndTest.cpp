@@ -237,4 +237,35 @@ TEST_F(LevelEndTest, BossNoticeCountsDownTheLastLevelsBeforeABoss) {
     EXPECT_FLOAT_EQ(panels.win->bossFightTxt->fontSize, 50);
 }
 
+TEST_F(LevelEndTest, TheClaimShowsTheAmountOfTheZoneUnderTheArrowAtOnce) {
+    LevelEndScript& win = Open(true, 2);
+    Seconds(3);
+    CashMultiplier& m = *win.cashMultiplier;
+    for (const auto& [angle, text] : {std::pair{50.0f, "80K"}, {0.0f, "120K"}, {-30.0f, "160K"}, {-70.0f, "200K"}}) {
+        PointAt(m, angle);
+        EXPECT_EQ(Text("lcGetRewardCashTxt"), text) << angle << " degrees, no frame later";
+        EXPECT_EQ(Text("lcMultipleTxt"), "x" + std::to_string(m.scoreMultiplier));
+    }
+}
+
+TEST_F(LevelEndTest, ALossWithNoCoinsOffersNoVideoShowsNoGemsAndLeadsOnToARetry) {
+    GameSettings::TotalCoinsFloat.Set(75);  // no hit landed
+    Open(false, 3);
+    Seconds(3);
+    EXPECT_EQ(Text("levelEndGemText"), "<hidden>") << "a loss pays no gems";
+    EXPECT_EQ(Text("levelEndCoinText"), "0");
+    EXPECT_FALSE(Interactable("coinMultiplierButton"));
+    EXPECT_FALSE(ui.CenterOf("startRotBtnImg").has_value()) << "the dial offers nothing to multiply";
+    EXPECT_EQ(Text("noThanksButtonText"), "TRY AGAIN");
+    ASSERT_TRUE(Tap("noThanksButton"));
+    EXPECT_EQ(restarts, 1);
+
+    // With coins to multiply the same panel offers the video again.
+    GameSettings::TotalCoinsFloat.Set(115);
+    Open(false, 3);
+    Seconds(3);
+    EXPECT_TRUE(Interactable("coinMultiplierButton"));
+    EXPECT_EQ(Text("noThanksButtonText"), "NO THANKS");
+}
+
 }  // namespace

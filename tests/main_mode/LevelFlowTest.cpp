@@ -98,13 +98,13 @@ TEST_F(LevelFlowTest, LeavingTheLevelStoresTheWalletAtFightStartPlusTheLevelRewa
     EXPECT_EQ(GameSettings::FirstFail.Get(), 1);
 }
 
-TEST_F(LevelFlowTest, TheEnemyBarTargetsFullAtTheLastHitAndMovesOneBarASecond) {
+TEST_F(LevelFlowTest, TheEnemyBarDrainsToEmptyAtTheLastHitOneBarASecond) {
     LoadMain(0);
     GameManager& gm = *GameManager::instance();
     auto& filler = Make<LevelProgressionFiller>("filler");
     eng::UiImage* fill = nullptr;
     engine_.Instantiate("fill", [&fill](eng::Object& o) { fill = &o.AddComponent<eng::UiImage>(); });
-    fill->fillAmount = 0;
+    fill->fillAmount = 1;
     filler.fill = fill;
     auto& enemy = Make<EnemySpinner>("enemy");
     enemy.health = 80;

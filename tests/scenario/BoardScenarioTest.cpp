@@ -137,11 +137,19 @@ TEST(BoardScenario, EveryRowOfTheDropTable) {
     EXPECT_EQ(Board(game), start);
     EXPECT_EQ(PlayedCount("FailedMerge"), 1);
     EXPECT_EQ(Slot(0).charOnPoint->object().transform.position().x, Slot(0).object().transform.position().x);
+    // The refusal shows on the spinner too: its look shakes, its body stays home.
+    const auto* refused = dynamic_cast<const PlayerSpinner*>(Slot(0).charOnPoint);
+    ASSERT_TRUE(refused && refused->modelTop);
+    EXPECT_TRUE(game.app().engine().tweens.IsTweeningTarget(refused->modelTop));
+    ASSERT_TRUE(game.Run("wait 0.5"));
+    EXPECT_FLOAT_EQ(refused->modelTop->transform.localPosition.x, 0.0f);
 
-    // Two last-level spinners: nothing merges, the fight button shakes.
+    // Two last-level spinners: nothing merges, the fight button and the spinner shake.
     ASSERT_TRUE(game.Run("drag 3 4"));
     EXPECT_EQ(Board(game), start);
     EXPECT_TRUE(game.app().engine().tweens.IsTweening(UIManager::kGoShakeId));
+    EXPECT_TRUE(game.app().engine().tweens.IsTweeningTarget(
+        dynamic_cast<const PlayerSpinner*>(Slot(3).charOnPoint)->modelTop));
 
     // A free slot: placed and renamed after it, and saved.
     ASSERT_TRUE(game.Run("drag 0 6"));
@@ -376,4 +384,22 @@ TEST(BoardScenario, TheArenaDragFollowsTheLoadedModesRulesAndReport) {
     ASSERT_EQ(board.size(), 2u);
     EXPECT_EQ(board[0], (json{{"slot", 1}, {"level", 42}, {"health", 7.5}}));
     EXPECT_EQ(board[1]["slot"], 2);
+}
+
+// A new player who never merges still finds the way to the fight.
+TEST(BoardScenario, ANewPlayerWhoDoesNotMergeStillGetsTheFightButton) {
+    TempDir dir("firstfight");
+    HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.BootToMainScene());
+    ASSERT_TRUE(game.Run("tap Spawn\nwait 2"));
+    EXPECT_FALSE(Contains(game.State()["buttons"], "fightButton")) << "the first merge shows it, as before";
+    ASSERT_TRUE(game.Run("wait 7"));
+    EXPECT_TRUE(Contains(game.State()["buttons"], "fightButton")) << "a player who has not merged is never stuck";
+
+    // With no pair on the board and no coins for another, it shows at once.
+    TempDir poor("firstfight_poor");
+    HeadlessGame broke(poor.path());
+    ASSERT_TRUE(broke.BootToMainScene());
+    ASSERT_TRUE(broke.Run("tap Spawn\nset int SpawnCost 900\nstep 2"));
+    EXPECT_TRUE(Contains(broke.State()["buttons"], "fightButton"));
 }

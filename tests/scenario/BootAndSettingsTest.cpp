@@ -3,6 +3,7 @@
 #include "foundation/GameServices.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
+#include "platform/render/OffscreenTarget.h"
 #include "services/VandrelSDK.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
@@ -67,6 +68,37 @@ TEST(BootScenario, SettingsScreenSwitchesArePersistedAndSilenceTheGame) {
     s = game.State();
     EXPECT_FALSE(Contains(s["screens"], "SettingPanel"));
     ASSERT_TRUE(game.Run("tap soundSlider") == false) << "hidden controls cannot be tapped";
+}
+
+TEST(BootScenario, BackClosesTheTopPanelOrOpensTheSettingsAndATapOutsideClosesThem) {
+    TempDir dir("back");
+    HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.BootToMainScene());
+    ASSERT_TRUE(game.Run("back"));
+    EXPECT_TRUE(Contains(game.State()["screens"], "SettingPanel")) << "back on the board opens the settings";
+    ASSERT_TRUE(game.Run("back"));
+    EXPECT_FALSE(Contains(game.State()["screens"], "SettingPanel")) << "and closes them";
+
+    ASSERT_TRUE(game.Run("tap SettingButton\npointer down 270 900\npointer up 270 900"));
+    EXPECT_FALSE(Contains(game.State()["screens"], "SettingPanel")) << "a tap on the dimmed board closes them";
+    ASSERT_TRUE(game.Run("tap SettingButton\npointer down 270 480\npointer up 270 480"));
+    EXPECT_TRUE(Contains(game.State()["screens"], "SettingPanel")) << "a tap on the panel itself does not";
+}
+
+TEST(BootScenario, AWideWindowShowsThePortraitGameCentredAndLeavesTheBarsPlain) {
+    TempDir dir("wide");
+    HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.BootToMainScene());
+    eng::OffscreenTarget wide(900, 640);  // a landscape window
+    ASSERT_TRUE(game.app().Render(wide));
+    // The portrait column is 360 px wide in the middle; the arena's floor is
+    // wider than it, so a bar pixel at the arena's height shows any spill.
+    const std::optional<eng::Color> bar = wide.ReadPixel(220, 330), corner = wide.ReadPixel(2, 2);
+    ASSERT_TRUE(bar && corner);
+    EXPECT_EQ(*bar, *corner) << "the arena spills into the bar beside the game";
+    const std::optional<eng::Color> middle = wide.ReadPixel(450, 330);
+    ASSERT_TRUE(middle);
+    EXPECT_NE(*middle, *corner);
 }
 
 TEST(BootScenario, AnAdvertStopsGameTimeAndMutesUntilItEnds) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "arena/EnvironmentManager.h"
+#include "arena/SpawnPoint.h"
+#include "content/BoardLayout.h"
 #include "foundation/CameraManager.h"
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/CashMultiplier.h"
@@ -15,6 +18,9 @@
 #include "main_mode/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Visual.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
@@ -202,4 +208,49 @@ TEST(LevelFlowScenario, TheFightButtonDoesNothingWithoutEnemiesAndTheCameraBlend
     ASSERT_TRUE(game.Run("tap fightButton\nstep 1"));
     EXPECT_TRUE(gm->fightStartedBool);
     EXPECT_TRUE(CameraManager::instance()->IsBlending());
+}
+
+// Every living fighter, and once the camera has blended in the arena's whole
+// rim, inside the portrait view below the fight bar.
+void ExpectFightOnScreen(const GameManager& gm, bool rimToo) {
+    const eng::Camera camera(CameraManager::ViewPose());
+    const FightCameraFeel& feel = BoardLayout::Shipped().fightCamera;
+    auto onScreen = [&](eng::Vec3 at, const char* what) {
+        const eng::Vec2 p = camera.WorldToScreen(at).position;
+        EXPECT_TRUE(p.x >= 0 && p.x <= 540 && p.y >= feel.topClear - 1 && p.y <= 960)
+            << what << " at " << p.x << ", " << p.y;
+    };
+    for (const PlayerSpinner* p : gm.players) onScreen(p->object().transform.position(), "player spinner");
+    for (const CharacterBase* e : gm.enemies) onScreen(e->object().transform.position(), "enemy");
+    if (!rimToo) return;
+    const BoardLayout& b = BoardLayout::Shipped();
+    for (int i = 0; i < 24; ++i) {
+        const float a = 2 * eng::kPi * static_cast<float>(i) / 24;
+        onScreen(b.arenaCenter + eng::Vec3{std::cos(a), 0, std::sin(a)} * b.arenaRadius, "rim");
+    }
+}
+
+TEST(LevelFlowScenario, TheFightKeepsTheRimAndEveryFighterInViewAndTheLastKnockOutSlowsTimeBriefly) {
+    TempDir dir("flow_view");
+    HeadlessGame game(dir.path(), 3);
+    StartWithBoard(game, {{0, 3}, {1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}, 8);
+    GameManager* gm = GameManager::instance();
+    EnvironmentManager* env = EnvironmentManager::instance();
+    ASSERT_TRUE(game.Run("tap fightButton"));
+    for (SpawnPoint* slot : env->enemyGridPositions)
+        EXPECT_FALSE(slot->object().GetComponent<eng::Visual>()->enabled()) << "an empty enemy disc shows in the fight";
+    eng::Time& time = game.app().engine().time;
+    int checked = 0;
+    while (gm->fightStartedBool && checked < 60 * 60) {
+        game.Run("step 5");
+        ExpectFightOnScreen(*gm, !CameraManager::instance()->IsBlending());
+        if (HasFailure()) return;
+        checked += 5;
+    }
+    ASSERT_TRUE(gm->fightEndedBool);
+    EXPECT_LT(time.timeScale, 1.0f);
+    EXPECT_TRUE(CameraManager::instance()->IsShaking());
+    ASSERT_TRUE(game.Run("wait 1"));
+    EXPECT_FLOAT_EQ(time.timeScale, 1.0f);
+    EXPECT_FALSE(CameraManager::instance()->IsShaking());
 }

@@ -33,9 +33,14 @@ void StrongBoardAt(HeadlessGame& game, int levelIndex, const std::string& extra 
     Events(game);
 }
 
+// Fights a moment, then wins through the level flow's own win path: the
+// line-up follows the board, so a natural win is likely but not certain.
 void WinTheFight(HeadlessGame& game) {
     ASSERT_TRUE(StepUntil(game, [&] { return CanPress(game, "fightButton"); }, 10));
-    ASSERT_TRUE(game.Run("tap fightButton"));
+    ASSERT_TRUE(game.Run("tap fightButton\nwait 1"));
+    if (!GameManager::instance()->fightEndedBool) {
+        ASSERT_TRUE(GameManager::instance()->EndFightNow(true));
+    }
     ASSERT_TRUE(StepUntil(game, [&] { return GameManager::instance()->fightEndedBool; }, 60));
     ASSERT_TRUE(GameManager::instance()->levelWin);
 }
@@ -65,9 +70,10 @@ TEST(SkillsScenario, FreezeUnlocksAtLevelFiveChargesWithHitsAndFreezesEveryEnemy
     EXPECT_EQ(settings.value("freeze", 0), 1);
     EXPECT_EQ(settings.value("freeze_SkillEffects", 0.0f), 1.0f);
 
-    // The next level is a boss level, where hits are few; the plain level
-    // after it shows the charging: the new card starts empty.
-    ASSERT_TRUE(game.Run("set int LevelNoInfinity 6\nload 1\nwait 2"));
+    // The next level is a boss level, where hits are few; a medium level's
+    // line-up lasts long enough to show the charging: the new card starts
+    // empty.
+    ASSERT_TRUE(game.Run("set int LevelNoInfinity 9\nload 1\nwait 2"));
     ASSERT_TRUE(StepUntil(game, [&] { return CanPress(game, "fightButton"); }, 10));
     ASSERT_TRUE(game.Run("tap fightButton\nstep 1\ntap freezeCard\nstep 1"));
     EXPECT_FALSE(Published(Events(game), "ability", "freeze"));
