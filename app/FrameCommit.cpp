@@ -1,5 +1,6 @@
 #include "app/FrameCommit.h"
 
+#include "gauntlet/SaveSystem.h"
 #include "platform/services/AnalyticsPublisher.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -11,5 +12,6 @@ FrameCommit::FrameCommit(eng::KeyValueStore& store, eng::AnalyticsPublisher& ana
 
 void FrameCommit::Commit() {
     store_.Commit();
+    SaveSystem::Flush();
     analytics_.Flush();
 }
