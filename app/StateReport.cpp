@@ -9,6 +9,10 @@
 
 using nlohmann::json;
 
+namespace {
+constexpr int kGauntletScene = 2;  // its run's own object
+}  // namespace
+
 json StateReport::Settings(const GameApp& app) {
     json settings = json::object();
     for (const auto& [key, value] : app.store().Entries()) {
@@ -41,6 +45,7 @@ json StateReport::Build(GameApp& app) {
     state["board"] = DebugState::Produce("board");
     state["enemies"] = DebugState::Produce("enemies");
     state["fighters"] = DebugState::Produce("fighters");
+    if (engine.activeSceneIndex() == kGauntletScene) state["gauntlet"] = DebugState::Produce("gauntlet");
     state["screens"] = ui.VisiblePanelNames();
     state["buttons"] = ui.VisibleButtonNames();
     json texts = json::object();

@@ -2,6 +2,7 @@
 
 #include "content/BoardLayout.h"
 #include "content/BossCatalog.h"
+#include "content/GauntletCatalog.h"
 #include "content/LevelCatalog.h"
 #include "content/NameLists.h"
 #include "content/SoundCatalog.h"
@@ -16,7 +17,7 @@ std::vector<std::string>& Failures() {
 }  // namespace
 
 const std::vector<std::string>& ShippedContent::Files() {
-    static const std::vector<std::string> files = {"board.json", "bosses.json", "levels.json", "names.txt",
+    static const std::vector<std::string> files = {"board.json", "bosses.json", "gauntlet.json", "levels.json", "names.txt",
                                                    "nameswithflags.json", "sounds.json", "spinners.json",
                                                    "tuning.json"};
     return files;
@@ -25,6 +26,7 @@ const std::vector<std::string>& ShippedContent::Files() {
 bool ShippedContent::Check(std::string& error) {
     BoardLayout::Shipped();
     BossCatalog::Shipped();
+    GauntletCatalog::Shipped();
     LevelCatalog::Shipped();
     NameLists::ShippedNames();
     NameLists::ShippedNamesWithFlags();

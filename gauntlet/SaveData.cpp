@@ -110,6 +110,7 @@ ordered_json SaveData::ToJson() const {
     j["waveStartSpinners"] = WriteSpinners(waveStartSpinners);
     j["pendingResult"] = static_cast<int>(pendingResult);
     j["pendingWave"] = pendingWave;
+    j["waveStartCoins"] = waveStartCoins;
     return j;
 }
 
@@ -151,8 +152,10 @@ SaveData SaveData::FromJson(const json& j, int templateCount, float (*maxHealthO
     d.shouldReset = Bool(j, "shouldReset");
     if (const auto it = j.find("version"); it != j.end() && it->is_string()) d.version = it->get<std::string>();
     const int pending = Int(j, "pendingResult", 0);
-    if (pending < 0 || pending > 2) Warn("pendingResult " + std::to_string(pending) + " unknown, ignored");
+    if (pending < 0 || pending > 3) Warn("pendingResult " + std::to_string(pending) + " unknown, ignored");
     else d.pendingResult = static_cast<PendingResult>(pending);
     d.pendingWave = std::clamp(Int(j, "pendingWave", 0), 0, kMaxCount);
+    const float coins = Float(j, "waveStartCoins", 0);
+    d.waveStartCoins = std::isfinite(coins) ? std::clamp(coins, 0.0f, 1e12f) : 0.0f;
     return d;
 }

@@ -32,12 +32,14 @@ struct RunSaveData {
 };
 
 // What a restart must finish of the wave the player was on: nothing, a lost
-// wave whose revive offer was open, or a won wave whose rewards are unpaid.
-enum class PendingResult { none = 0, lostReviveOpen = 1, wonRewardsPending = 2 };
+// wave whose revive offer was open, a won wave whose rewards are unpaid, or a
+// fight in progress (replayed from its start).
+enum class PendingResult { none = 0, lostReviveOpen = 1, wonRewardsPending = 2, inFight = 3 };
 
 // The run document: the board carried from wave to wave, owned power-ups and
 // abilities, one record per run index, the pending-reset mark and the writer's
-// version. `waveStartSpinners` and `pendingResult` come after the original
+// version. `waveStartSpinners`, `pendingResult`, `pendingWave` and
+// `waveStartCoins` come after the original
 // members, so a reader that knows only those still loads the file.
 struct SaveData {
     std::vector<SpinnerSaveData> spinners;
@@ -50,6 +52,7 @@ struct SaveData {
     std::vector<SpinnerSaveData> waveStartSpinners;
     PendingResult pendingResult = PendingResult::none;
     int pendingWave = 0;  // the wave `pendingResult` belongs to
+    float waveStartCoins = 0;  // run coins when the fight started
 
     // Limits of what a stored document may hold; more is cut with a log line.
     static constexpr size_t kMaxSpinners = 10;

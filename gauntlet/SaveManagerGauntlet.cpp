@@ -116,8 +116,9 @@ void SaveManagerGauntlet::SaveAbilities(const std::vector<AbilitySaveData>& abil
     Write(d);
 }
 
-void SaveManagerGauntlet::SaveWaveStart(const std::vector<SpinnerSaveData>& board) {
+void SaveManagerGauntlet::SaveWaveStart(const std::vector<SpinnerSaveData>& board, float coins) {
     SaveData d = Load();
+    d.waveStartCoins = coins;
     d.waveStartSpinners.assign(board.begin(),
                                board.begin() + static_cast<long>(std::min(board.size(), SaveData::kMaxSpinners)));
     Write(d);

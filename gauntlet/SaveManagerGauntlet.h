@@ -26,7 +26,7 @@ public:
     void SaveAbilities(const std::vector<AbilitySaveData>& abilities);
     void SaveRunStatus(int index, RunSaveStates state);
     // The wave-start board for a revive and a restart mid-fight.
-    void SaveWaveStart(const std::vector<SpinnerSaveData>& board);
+    void SaveWaveStart(const std::vector<SpinnerSaveData>& board, float coins);
     void SetPendingResult(PendingResult result, int wave);
     // Marks the document for reset; the next Load applies it.
     void ResetData();

@@ -146,7 +146,7 @@ TEST_F(RunSaveTest, PendingResetKeepsRecordsAndAbilityLevelsAndClearsTheRun) {
     mgr.SavePlayerSpinners({{SpinerType::player, 5, 10}});
     mgr.SavePowerUps({{2, 1, false}});
     mgr.SaveAbilities({{0, 4, 0.2f}, {1, 2, 0.1f}, {2, 3, 0}});
-    mgr.SaveWaveStart({{SpinerType::player, 5, 10}});
+    mgr.SaveWaveStart({{SpinerType::player, 5, 10}}, 100);
     mgr.ResetData();
     EXPECT_EQ(GS::GauntletLevelIndex.Get(), 6);  // nothing changes until the next load
     const SaveData d = mgr.Load();
@@ -178,13 +178,14 @@ TEST_F(RunSaveTest, VersionFourSixHardResets) {
 // the added ones, and the added ones round-trip.
 TEST_F(RunSaveTest, AddedMembersRoundTrip) {
     mgr.Load();
-    mgr.SaveWaveStart({{SpinerType::player, 2, 40}});
+    mgr.SaveWaveStart({{SpinerType::player, 2, 40}}, 300);
     mgr.SetPendingResult(PendingResult::lostReviveOpen, 4);
     ASSERT_TRUE(SaveSystem::Flush());
     SaveSystem::SetFolderForTests(dir.path());
     const SaveData d = mgr.Load();
     EXPECT_EQ(d.pendingResult, PendingResult::lostReviveOpen);
     EXPECT_EQ(d.pendingWave, 4);
+    EXPECT_EQ(d.waveStartCoins, 300);
     ASSERT_EQ(d.waveStartSpinners.size(), 1u);
     EXPECT_EQ(d.waveStartSpinners[0].levelIndex, 2);
 }
