@@ -36,7 +36,8 @@ GauntletRun ReadRun(const json& v, const std::string& where) {
 }
 
 void ReadRoot(const json& root, int players, int enemies, GauntletCatalog& c) {
-    RequireObject(root, "", {"runs", "tuning", "bosses", "arena"});
+    RequireObject(root, "", {"enterUnlockLevelIndex", "runs", "tuning", "bosses", "arena"});
+    c.enterUnlockLevelIndex = Integer(Member(root, "enterUnlockLevelIndex", ""), "enterUnlockLevelIndex", 0, 100000);
     if (players < 2) throw FieldError("spinners.json players", "the gauntlet needs at least two player templates");
     const json& runs = RequireArray(Member(root, "runs", ""), "runs", kRequiredRuns);
     for (size_t i = 0; i < runs.size(); ++i) {

@@ -28,6 +28,8 @@ struct GauntletBossTemplate {
 // The gauntlet's authored data (content/gauntlet.json): the run definitions,
 // the coin and price tuning, the boss templates and the arena's colours.
 struct GauntletCatalog {
+    // The main mode's 0-based level index from which the way in shows.
+    int enterUnlockLevelIndex = 5;
     std::vector<GauntletRun> runs;
     float aValue_HitReward = 4, bValue_HitReward = 1.35f, cValue_HitReward = 0.1f;
     float aValue_AbilityUpgrade = 100, bValue_AbilityUpgrade = 1.5f;

@@ -4,6 +4,7 @@
 #include "scenes/EnemySideBuilder.h"
 #include "scenes/ui/BoardControlsBuilder.h"
 #include "scenes/ui/FightHudBuilder.h"
+#include "scenes/ui/GauntletEntryBuilder.h"
 #include "scenes/ui/LevelEndPanelsBuilder.h"
 #include "scenes/ui/LevelStartPanelsBuilder.h"
 #include "scenes/ui/LevelStripBuilder.h"
@@ -94,6 +95,7 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     LevelStripBuilder::Build(scene, hud, ui);
     BoardControlsBuilder::Build(scene, hud, ui, gm);
     FightHudBuilder::Build(scene, safe, ui);
+    GauntletEntryBuilder::Build(scene, hud);
 
     eng::Object& popups = UiFactory::Canvas(scene, "PopupCanvas", kPopupCanvasOrder);
     SceneDressingBuilder::Build(scene, popups, gm);
