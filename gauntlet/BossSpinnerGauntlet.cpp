@@ -67,8 +67,9 @@ void BossSpinnerGauntlet::Split() {
     SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
     if (!spawner) return;
     const eng::Vec3 at = object().transform.position();
+    const float scale = next == BossPhases::phaseTwo ? kPhaseTwoScale : kPhaseThreeScale;
     for (const float side : {-0.6f, 0.6f}) {
-        BossSpinnerGauntlet& mini = spawner->CreateBoss(templateIndex, at + eng::Vec3{side, 0, 0});
+        BossSpinnerGauntlet& mini = spawner->CreateBoss(templateIndex, at + eng::Vec3{side, 0, 0}, scale);
         mini.SetStats(initialHealth / 2, initialDamage / 2, next);
         mini.SwithStates(SpinnerStates::fight);
         if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->spawnedEnemySpinners.push_back(&mini);

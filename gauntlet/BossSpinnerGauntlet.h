@@ -11,6 +11,8 @@ enum class BossTypes { splitterOne = 0, splitterTwo = 1, splitterThree = 2 };
 class BossSpinnerGauntlet : public SpinnerBaseGauntlet {
 public:
     static inline const std::string kTag = "Boss";
+    static constexpr float kPhaseTwoScale = 0.75f;  // of the template's size
+    static constexpr float kPhaseThreeScale = 0.55f;
 
     BossPhases bossPhase = BossPhases::phaseOne;
     BossTypes bossType = BossTypes::splitterOne;

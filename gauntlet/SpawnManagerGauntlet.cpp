@@ -106,11 +106,11 @@ EnemySpinnerGauntlet& SpawnManagerGauntlet::CreateEnemy(int templateIndex, eng::
                                        EnemySpinnerGauntlet::kTag);
 }
 
-BossSpinnerGauntlet& SpawnManagerGauntlet::CreateBoss(int bossTemplate, eng::Vec3 at) {
+BossSpinnerGauntlet& SpawnManagerGauntlet::CreateBoss(int bossTemplate, eng::Vec3 at, float scale) {
     const GauntletCatalog& g = GauntletCatalog::Shipped();
     const GauntletBossTemplate& b = g.bosses[static_cast<size_t>(std::clamp(bossTemplate, 0, static_cast<int>(g.bosses.size()) - 1))];
     SpinnerTemplate t = SpinnerCatalog::Shipped().Enemy(b.enemyTemplate);
-    t.radius *= b.radiusScale;
+    t.radius *= b.radiusScale * scale;
     t.name = "Boss" + std::to_string(bossTemplate);
     BossSpinnerGauntlet& boss = Build<BossSpinnerGauntlet>(t, at, Gm() ? Gm()->spinnerSpawnParent : nullptr, true,
                                                             Layers::kBoss, BossSpinnerGauntlet::kTag);

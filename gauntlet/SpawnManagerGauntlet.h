@@ -38,7 +38,8 @@ public:
     // A fighter object, not on any cell.
     PlayerSpinnerGauntlet& CreatePlayer(int templateIndex, eng::Vec3 at);
     EnemySpinnerGauntlet& CreateEnemy(int templateIndex, eng::Vec3 at);
-    BossSpinnerGauntlet& CreateBoss(int bossTemplate, eng::Vec3 at);
+    // `scale` shrinks the later phases' copies so a split shows.
+    BossSpinnerGauntlet& CreateBoss(int bossTemplate, eng::Vec3 at, float scale = 1);
     static eng::Vec3 CellPosition(const SpawnPoint& cell);
 
 private:

@@ -43,21 +43,21 @@ eng::UiText& Number(eng::Scene& scene, eng::Object& parent, const char* name, co
 void BuildHud(eng::Scene& scene, eng::Object& safe, UIManagerGauntlet& ui, GameManagerGauntlet& gm) {
     eng::Object& hud = UiFactory::Stretch(scene, safe, "GauntletHUD");
     ui.HUD = &hud;
-    ui.waveCounterText = &Number(scene, hud, "waveCounterText", {{0.5f, 0.06f}, {360, 70}, {}}, 52);
+    ui.waveCounterText = &Number(scene, hud, "waveCounterText", {{0.55f, 0.06f}, {340, 64}, {}}, 44);
     ui.coinText = &Number(scene, hud, "gauntletCoinText", {{0.2f, 0.13f}, {200, 50}, {}}, 38);
     ui.coinText->color = eng::UiStyle::kGold;
     ui.gemText = &Number(scene, hud, "gauntletGemText", {{0.8f, 0.13f}, {200, 50}, {}}, 38);
     ui.gemText->color = eng::Color::Rgb(0x67e8f9);
     ExitPopUp* exit = ExitPopUp::instance();
-    Button(scene, hud, "exitButton", "X", {{0.93f, 0.05f}, {70, 70}, {}}, eng::UiStyle::kOrange,
+    Button(scene, hud, "exitButton", "X", {{0.08f, 0.05f}, {70, 70}, {}}, eng::UiStyle::kOrange,
            [exit] { if (exit) exit->EnableCanvas(); });
-    ui.spawnSpinnerCoinButton = &Button(scene, hud, "Spawn", "BUY", {{0.27f, 0.93f}, {236, 128}, {}}, eng::UiStyle::kGreen,
+    ui.spawnSpinnerCoinButton = &Button(scene, hud, "Spawn", "BUY", {{0.5f, 0.92f}, {236, 128}, {-128, 0}}, eng::UiStyle::kGreen,
                                         [&gm] { gm.BuySpinnersWithCoins(); });
-    ui.priceText = &Number(scene, ui.spawnSpinnerCoinButton->object(), "spawnCostText", {{0.5f, 1}, {200, 40}, {0, -26}}, 30);
+    ui.priceText = &Number(scene, ui.spawnSpinnerCoinButton->object(), "spawnCostText", {{0.5f, 1}, {200, 40}, {0, -22}}, 30);
     ui.priceText->color = eng::UiStyle::kGold;
-    ui.spawnSpinnerRVButton = &Button(scene, hud, "SpawnRV", "FREE ▶", {{0.27f, 0.93f}, {236, 128}, {}}, kVideoPurple,
+    ui.spawnSpinnerRVButton = &Button(scene, hud, "SpawnRV", "FREE ▶", {{0.5f, 0.92f}, {236, 128}, {-128, 0}}, kVideoPurple,
                                       [&gm] { gm.BuySpinnersWithRV(); });
-    ui.fightButton = &Button(scene, hud, "fightButton", "FIGHT", {{0.73f, 0.93f}, {236, 128}, {}}, eng::UiStyle::kOrange,
+    ui.fightButton = &Button(scene, hud, "fightButton", "FIGHT", {{0.5f, 0.92f}, {236, 128}, {128, 0}}, eng::UiStyle::kOrange,
                              [&gm] { gm.StartFight(); });
 }
 
