@@ -22,10 +22,6 @@ bool Has(const json& list, const std::string& name) {
     return false;
 }
 
-int Setting(const json& state, const char* key) {
-    const json& s = state["settings"];
-    return s.contains(key) && s[key].is_number() ? s[key].get<int>() : 0;
-}
 }  // namespace
 
 json GauntletAutoplay::State() { return StateReport::Build(app_); }
@@ -159,7 +155,7 @@ bool GauntletAutoplay::Play(int runs, std::string& error) {
         for (const char* b : {"normalModeButton", "hardModeButton", "extremeModeButton"})
             if (Has(s["buttons"], b)) Do(std::string("tap ") + b);
         RunSummary run;
-        run.run = Setting(State(), "CurrentRunIndex");
+        run.run = r + 1;  // the run's ordinal in this session
         const size_t before = runs_.size();
         for (int w = 0; w < kMaxWavesPerRun && runs_.size() == before; ++w)
             if (!PlayWave(run, error)) return false;

@@ -16,12 +16,7 @@ void BossSpinnerGauntlet::Awake() {
 }
 
 void BossSpinnerGauntlet::FindEnemy() {
-    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
-    if (!gm) return;
-    std::vector<PlayerSpinnerGauntlet*> live;
-    for (PlayerSpinnerGauntlet* p : gm->spawnedPlayerSpinners)
-        if (!p->dead) live.push_back(p);
-    if (!live.empty()) currentEnemy = live[static_cast<size_t>(GameRandom::Get().Range(0, static_cast<int>(live.size())))];
+    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) PickTarget(gm->spawnedPlayerSpinners);
 }
 
 void BossSpinnerGauntlet::SetStats(float healthValue, float damageValue, BossPhases phase) {
@@ -45,13 +40,7 @@ void BossSpinnerGauntlet::SetInitialBossStats(float pool) {
 }
 
 void BossSpinnerGauntlet::AfterDeath() {
-    if (rb) {
-        rb->SetKinematic(false);
-        rb->useGravity = true;
-        rb->fallThroughFloor = true;
-        rb->AddForce({0, static_cast<float>(GameRandom::Get().Range(15, 25)), 0}, eng::ForceMode::VelocityChange);
-    }
-    object().layer = Layers::kFlyingOut;
+    FlyOut(-1);
     Split();
     if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->EnemyGone(*this);
 }

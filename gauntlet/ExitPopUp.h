@@ -1,11 +1,7 @@
 #pragma once
 #include "foundation/CustomSingleton.h"
+#include "gauntlet/ScreenRefs.h"
 
-namespace eng {
-class UiText;
-class UiButton;
-class Object;
-}  // namespace eng
 
 // The exit confirmation: what the player gives up (the run's gems and
 // ability points), then abandon the run or stay.

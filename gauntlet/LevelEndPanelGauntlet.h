@@ -2,12 +2,8 @@
 #include <string>
 
 #include "foundation/CustomSingleton.h"
+#include "gauntlet/ScreenRefs.h"
 
-namespace eng {
-class UiText;
-class UiButton;
-class Object;
-}  // namespace eng
 
 // The wave-won panel: the wave's coins, gems and ability points, declined
 // or with the coins doubled for a video. The wave's gems and points are

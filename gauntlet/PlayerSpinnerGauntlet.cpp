@@ -32,12 +32,7 @@ void PlayerSpinnerGauntlet::Awake() {
 }
 
 void PlayerSpinnerGauntlet::FindEnemy() {
-    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
-    if (!gm) return;
-    std::vector<SpinnerBaseGauntlet*> live;
-    for (SpinnerBaseGauntlet* e : gm->spawnedEnemySpinners)
-        if (!e->dead) live.push_back(e);
-    if (!live.empty()) currentEnemy = live[static_cast<size_t>(GameRandom::Get().Range(0, static_cast<int>(live.size())))];
+    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) PickTarget(gm->spawnedEnemySpinners);
 }
 
 void PlayerSpinnerGauntlet::OnContactBegin(const eng::Contact& contact) {
@@ -130,16 +125,6 @@ void PlayerSpinnerGauntlet::GetHit(float amount, CharacterBaseGauntlet* hitter, 
 }
 
 void PlayerSpinnerGauntlet::AfterDeath() {
-    currentEnemy = nullptr;
-    if (rb) {
-        rb->SetKinematic(false);
-        rb->freezeRotation = true;
-        rb->useGravity = true;
-        rb->fallThroughFloor = true;
-        eng::Random& r = GameRandom::Get();
-        rb->AddForce({0, static_cast<float>(r.Range(15, 25)), 0}, eng::ForceMode::VelocityChange);
-        rb->AddForce({0, 0, static_cast<float>(r.Range(8, 12))}, eng::ForceMode::Force);
-    }
-    object().layer = Layers::kFlyingOut;
+    FlyOut(1);
     if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->PlayerSpinnerGone(*this);
 }

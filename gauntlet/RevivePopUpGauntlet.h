@@ -1,11 +1,7 @@
 #pragma once
 #include "foundation/CustomSingleton.h"
+#include "gauntlet/ScreenRefs.h"
 
-namespace eng {
-class UiText;
-class UiButton;
-class Object;
-}  // namespace eng
 
 // The revive offer after a lost wave: 10 seconds to revive by video or for
 // 100 gems; closing it or running out opens the run end. Once it has closed

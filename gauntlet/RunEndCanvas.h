@@ -2,12 +2,8 @@
 #include <string>
 
 #include "foundation/CustomSingleton.h"
+#include "gauntlet/ScreenRefs.h"
 
-namespace eng {
-class UiText;
-class UiButton;
-class Object;
-}  // namespace eng
 
 // The run-end screen: the run's gems (1 + 2 + ... + the wave reached, times
 // 2 or 3 after earlier wins) and ability points, claimed once, or doubled

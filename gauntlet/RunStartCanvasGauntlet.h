@@ -2,12 +2,8 @@
 #include <string>
 
 #include "foundation/CustomSingleton.h"
+#include "gauntlet/ScreenRefs.h"
 
-namespace eng {
-class UiText;
-class UiButton;
-class Object;
-}  // namespace eng
 
 // The run-start screen: the best record, the one difficulty button that
 // matches the run's wins, and the way home. The first press starts the run;

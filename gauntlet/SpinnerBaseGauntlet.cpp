@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/Layers.h"
 #include "gauntlet/GameManagerGauntlet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -85,4 +86,18 @@ void SpinnerBaseGauntlet::FightAction() {
 void SpinnerBaseGauntlet::FreeMove() {
     const eng::Vec3 d = FlatDirection(object().transform.position(), freeFlowTarget);
     rb->SetVelocity(rb->velocity() + d * (moveSpeed * kFreeMoveSteering * eng::Time::fixedDeltaTime));
+}
+
+void SpinnerBaseGauntlet::FlyOut(float push) {
+    currentEnemy = nullptr;
+    if (rb) {
+        rb->SetKinematic(false);
+        rb->freezeRotation = true;
+        rb->useGravity = true;
+        rb->fallThroughFloor = true;
+        eng::Random& r = GameRandom::Get();
+        rb->AddForce({0, static_cast<float>(r.RangeInclusive(15, 24)), 0}, eng::ForceMode::VelocityChange);
+        rb->AddForce({0, 0, push * static_cast<float>(r.RangeInclusive(8, 11))}, eng::ForceMode::Force);
+    }
+    object().layer = Layers::kFlyingOut;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "foundation/GameRandom.h"
 #include "gauntlet/CharacterBaseGauntlet.h"
 #include "platform/core/Math.h"
 
@@ -39,8 +42,23 @@ public:
     void Update() override;
 
 protected:
+    // Targets a uniformly random live member of `side`; keeps the old
+    // target when none is left.
+    template <class T>
+    void PickTarget(const std::vector<T*>& side);
+    // Death: released to the physics, thrown up and pushed along z by
+    // `push` (whole units of force), out of the fight's layers.
+    void FlyOut(float push);
     virtual bool IsOrdinaryEnemy() const { return false; }
     void FightAction();
     void FreeMove();
     bool SlowedDown() const { return slowDownTimer > slowdownTreshHold; }
 };
+
+template <class T>
+void SpinnerBaseGauntlet::PickTarget(const std::vector<T*>& side) {
+    std::vector<T*> live;
+    for (T* c : side)
+        if (!c->dead) live.push_back(c);
+    if (!live.empty()) currentEnemy = live[static_cast<size_t>(GameRandom::Get().Range(0, static_cast<int>(live.size())))];
+}

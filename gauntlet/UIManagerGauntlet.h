@@ -1,11 +1,7 @@
 #pragma once
 #include "foundation/CustomSingleton.h"
+#include "gauntlet/ScreenRefs.h"
 
-namespace eng {
-class UiText;
-class UiButton;
-class Object;
-}  // namespace eng
 
 // The gauntlet's heads-up display: coins, gems, the spinner price, the wave
 // counter ("BATTLE n/20") and which spawn control shows.

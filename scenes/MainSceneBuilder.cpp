@@ -1,6 +1,6 @@
 #include "scenes/MainSceneBuilder.h"
 
-#include "content/BoardLayout.h"
+#include "scenes/BoardCameras.h"
 #include "scenes/EnemySideBuilder.h"
 #include "scenes/ui/BoardControlsBuilder.h"
 #include "scenes/ui/FightHudBuilder.h"
@@ -64,12 +64,8 @@ void BuildPopups(eng::Scene& scene, eng::Object& popups, UIManager& ui, GameMana
 }  // namespace
 
 void MainSceneBuilder::Build(eng::Scene& scene) {
-    const BoardLayout& layout = BoardLayout::Shipped();
     eng::Object& controller = scene.CreateObject("GameManager");
-    auto& cameras = controller.AddComponent<CameraManager>();
-    cameras.mergeCam = layout.mergeCam;
-    cameras.gameCam = layout.gameCam;
-    cameras.oldGameCam = layout.oldGameCam;
+    BoardCameras::Add(controller);
     auto& gm = controller.AddComponent<GameManager>();
     auto& ui = controller.AddComponent<UIManager>();
     ui.openDailyRewards = [] {
