@@ -186,3 +186,30 @@ TEST(GauntletScenario, RewardedPurchaseOnAFullBoardIsRefused) {
     EXPECT_EQ(Gauntlet(g)["board"].size(), 10u);
     for (const json& e : Events(g)) EXPECT_EQ(e.dump().find("spawn_spinner"), std::string::npos) << e.dump();
 }
+
+// A second press of the start control (during its exit) starts nothing more.
+TEST(GauntletScenario, StartControlStartsTheRunOnce) {
+    TempDir dir("gauntlet");
+    HeadlessGame g(dir.path());
+    ASSERT_TRUE(g.Run("clock set 2024-01-01T00:00:00Z\nwait 2\nload 2\nstep 5\ntap normalModeButton"));
+    g.Run("tap normalModeButton");
+    ASSERT_TRUE(g.Run("step 30"));
+    EXPECT_EQ(Gauntlet(g)["board"].size(), 5u);
+}
+
+// The doubled wave coins pay the wave's own gems (wave 1: 1), once, before
+// the wave advances.
+TEST(GauntletScenario, DoubledCoinsPayThisWavesGemsOnce) {
+    TempDir dir("gauntlet");
+    HeadlessGame g(dir.path());
+    EnterAndStart(g);
+    ASSERT_TRUE(g.Run("tap fightButton"));
+    ASSERT_TRUE(WaitFor(g, "GauntletWinPanel"));
+    const float coins = Gauntlet(g)["coins"];
+    const int waveCoins = std::stoi(g.State()["texts"]["CoinCounter"].get<std::string>());
+    ASSERT_TRUE(g.Run("ad rewarded success\ntap gauntletCoin2XButton\nwait 4"));
+    const json s = g.State();
+    EXPECT_EQ(s["gauntlet"]["wave"], 2);
+    EXPECT_EQ(s["settings"]["GauntletCurrentRunGems"], 1);
+    EXPECT_EQ(s["gauntlet"]["coins"].get<float>(), coins + static_cast<float>(waveCoins));
+}
