@@ -188,11 +188,13 @@ void GameManagerGauntlet::SwitchState(GameStates state) {
         hasLevelStartSnapshot = true;
         Save().SaveWaveStart(levelStartPlayerSpinners, BalanceManagerGauntlet::Coins());
         Save().SetPendingResult(PendingResult::inFight, Wave());
+        if (auto* events = EventManagerGauntlet::instance()) events->GauntletWaveStart();
     } else if (state == GameStates::afterFight) {
         FightActionManagerGauntlet* fight = Fight();
         const bool won = fight && fight->win;
         SavePlayerSpinners();
         currentGameState = state;
+        if (auto* events = EventManagerGauntlet::instance()) events->GauntletWaveEnd(won ? "win" : "lose");
         if (won) {
             EnemySpawnLogicNewGauntlet::UpdateModifierTwoRV(-0.05f);
             const bool last = Wave() >= WaveCount();
@@ -306,6 +308,7 @@ void GameManagerGauntlet::BuySpinnersWithCoins() {
     const float price = StoredRange::Read(GS::GauntletSpawnCostFloat, 1, BalanceManagerGauntlet::kMaxCoins);
     if (!spawner || BalanceManagerGauntlet::Coins() < price || spawner->GetPlayerFirstEmptyGridIndex() < 0) return;
     if (SoundManager* s = SoundManager::instance()) s->SpinnerSpawnedSound();
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletSpinnerSpawnedWithCash(GetSpawnIndexWithPowerUpBonus(), price);
     BalanceManagerGauntlet::SpendCoins(price);
     spawner->SpawnPlayerSpinner();
 }
@@ -315,12 +318,18 @@ bool GameManagerGauntlet::BuySpinnersWithRV() {
     // A full board is refused before the video, so a watched video always
     // spawns what it promised.
     if (currentGameState != GameStates::merge || !spawner || spawner->GetPlayerFirstEmptyGridIndex() < 0) return false;
-    if (auto* events = EventManagerGauntlet::instance()) events->RVRequestedSpawn();
+    if (auto* events = EventManagerGauntlet::instance()) {
+        events->GauntletSpinnerBuyRVButtonClicked(GetSpawnIndexWithPowerUpBonus());
+        events->RVRequestedSpawn();
+    }
     VandrelSDK::Monetization::ShowRewardedVideo("GauntletSpawnCharacter", [](bool success) {
         GameManagerGauntlet* gm = GameManagerGauntlet::instance();
         SpawnManagerGauntlet* s = SpawnManagerGauntlet::instance();
         if (!success || !gm || !s || gm->currentGameState != GameStates::merge) return;
-        if (auto* events = EventManagerGauntlet::instance()) events->RVRSucceedSpawn();
+        if (auto* events = EventManagerGauntlet::instance()) {
+            events->RVRSucceedSpawn();
+            events->GauntletSpinnerSpawnedWithRV(gm->GetSpawnIndexWithPowerUpBonus());
+        }
         if (SoundManager* sound = SoundManager::instance()) sound->SpinnerSpawnedSound();
         s->SpawnPlayerSpinner();
     });

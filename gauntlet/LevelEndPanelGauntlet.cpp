@@ -43,6 +43,7 @@ void LevelEndPanelGauntlet::NoThanks() {
     done = true;
     SetButtons(false);
     PayWaveRewards();
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletCashMultiplierNoThanks();
     if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->NextLevel();
 }
 
@@ -50,12 +51,18 @@ void LevelEndPanelGauntlet::CoinDouble() {
     if (done) return;
     done = true;
     SetButtons(false);
-    if (auto* events = EventManagerGauntlet::instance()) events->RVRequestedMultiplier("coin");
+    if (auto* events = EventManagerGauntlet::instance()) {
+        events->RVRequestedMultiplier("coin");
+        events->GauntletCashMultiplierClick();
+    }
     VandrelSDK::Monetization::ShowRewardedVideo("GauntletCoin2X", [this](bool success) {
         LevelEndPanelGauntlet* self = LevelEndPanelGauntlet::instance();
         if (self != this) return;  // the panel went with its scene
         if (success) {
-            if (auto* events = EventManagerGauntlet::instance()) events->RVRSucceedMultiplier("coin");
+            if (auto* events = EventManagerGauntlet::instance()) {
+                events->RVRSucceedMultiplier("coin");
+                events->GauntletCashMultiplierEarn();
+            }
             EnemySpawnLogicNewGauntlet::SetModifierTwoRV(0.3f);
             BalanceManagerGauntlet::GainCoins(BalanceManagerGauntlet::totalLevelCoin);
         }

@@ -11,6 +11,7 @@
 #include "gauntlet/PowerUpManager.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Engine.h"
+#include "services/EventManagerGauntlet.h"
 
 namespace {
 SoundManager* Sound() { return SoundManager::instance(); }
@@ -72,6 +73,7 @@ eng::Component* MergeActionManagerGauntlet::Merge(eng::Component& dragged, eng::
     VibratePop::Vibrate();
     const bool master = PowerUpManager::Get().CheckForMergeMaster(held);
     const int index = MergeResultIndex(held.spinnerLevel, master, count);
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletSpinnerMerged(index + 1);
     const eng::Vec3 at = target.object().transform.position();
     for (PlayerSpinnerGauntlet* gone : {&held, &target}) {
         gone->object().SetActive(false);

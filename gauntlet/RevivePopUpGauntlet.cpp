@@ -23,6 +23,7 @@ void RevivePopUpGauntlet::EnableCanvas() {
     if (parent) parent->SetActive(true);
     if (timerCountDown) timerCountDown->text = std::to_string(static_cast<int>(std::ceil(timer)));
     if (SoundManager* s = SoundManager::instance()) s->GauntletFailSound();
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletPopUpReviveShown();
 }
 
 void RevivePopUpGauntlet::SetButtons(bool usable) {
@@ -38,7 +39,9 @@ void RevivePopUpGauntlet::LateUpdate() {
         if (SoundManager* s = SoundManager::instance()) s->GauntletTickSound();
     }
     timer = std::max(timer - engine().time.deltaTime, 0.0f);
-    if (timer <= 0) DisableCanvas();
+    if (timer > 0) return;
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletPopUpReviveFail("expire");
+    DisableCanvas();
 }
 
 void RevivePopUpGauntlet::WatchRVClicked() {
@@ -55,7 +58,10 @@ void RevivePopUpGauntlet::WatchRVClicked() {
             SetButtons(true);
             return;
         }
-        if (auto* events = EventManagerGauntlet::instance()) events->RVRSucceedRevive();
+        if (auto* events = EventManagerGauntlet::instance()) {
+            events->GauntletPopUpReviveSuccess("RV");
+            events->RVRSucceedRevive();
+        }
         restarted = true;
         LoadTheLastLevel();
     });
@@ -64,12 +70,14 @@ void RevivePopUpGauntlet::WatchRVClicked() {
 void RevivePopUpGauntlet::SpendGemClicked() {
     if (!open || restarted || videoShowing_) return;
     if (!BalanceManagerGauntlet::SpendGems(kGemPrice)) return;
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletPopUpReviveSuccess("diamond");
     restarted = true;
     LoadTheLastLevel();
 }
 
 void RevivePopUpGauntlet::CloseButtonClickedCaller() {
     if (!open || videoShowing_) return;
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletPopUpReviveFail("close");
     DisableCanvas();
 }
 

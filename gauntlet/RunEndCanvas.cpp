@@ -63,6 +63,8 @@ void RunEndCanvas::EnableCanvas(RunEndCanvasTypes type) {
     }
 }
 
+std::string RunEndCanvas::Status() const { return currentType == RunEndCanvasTypes::win ? "win" : "lose"; }
+
 void RunEndCanvas::SetButtons(bool usable) {
     for (eng::UiButton* b : {twoXButtonWin, noThanksButtonWin, twoXButtonLose, noThanksButtonLose, tapToContinueButton})
         if (b) b->interactable = usable;
@@ -80,6 +82,7 @@ void RunEndCanvas::ClaimButtonPressed() {
     if (claimed || videoShowing_) return;
     claimed = true;
     SetButtons(false);
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletDiamondMultiplierNoThanks(Status());
     Pay();
 }
 
@@ -87,7 +90,10 @@ void RunEndCanvas::TwoXButtonPressed() {
     if (claimed || videoShowing_) return;
     videoShowing_ = true;
     SetButtons(false);
-    if (auto* events = EventManagerGauntlet::instance()) events->RVRequestedMultiplier("diamond");
+    if (auto* events = EventManagerGauntlet::instance()) {
+        events->RVRequestedMultiplier("diamond");
+        events->GauntletDiamondMultiplierClick(Status());
+    }
     VandrelSDK::Monetization::ShowRewardedVideo("GauntletGem2X", [this](bool success) {
         if (RunEndCanvas::instance() != this) return;
         videoShowing_ = false;
@@ -96,7 +102,10 @@ void RunEndCanvas::TwoXButtonPressed() {
             SetButtons(true);
             return;
         }
-        if (auto* events = EventManagerGauntlet::instance()) events->RVRSucceedMultiplier("diamond");
+        if (auto* events = EventManagerGauntlet::instance()) {
+            events->RVRSucceedMultiplier("diamond");
+            events->GauntletDiamondMultiplierEarn(Status());
+        }
         claimed = true;
         totalGems *= 2;
         if (gemCountText) gemCountText->text = std::to_string(totalGems);

@@ -44,5 +44,6 @@ public:
 private:
     void SetButtons(bool usable);
     void Pay();
+    std::string Status() const;  // "win" or "lose", as the reports name it
     bool videoShowing_ = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
 #include "scenes/ui/UiFactory.h"
+#include "services/EventManagerGauntlet.h"
 
 namespace {
 
@@ -79,7 +80,10 @@ void BuildRunStart(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& 
                             [canvas, i] { canvas->StartButtonPressed(i); });
     }
     c.homeButton = &Button(scene, body, "homeButton", "HOME", {{0.5f, 0.85f}, {240, 90}, {}}, eng::UiStyle::kOrange,
-                           [&gm] { gm.LoadMainScene(); });
+                           [&gm] {
+                               if (auto* events = EventManagerGauntlet::instance()) events->GauntletModeHomeButtonClicked();
+                               gm.LoadMainScene();
+                           });
     gm.screens.runStart = [&c] { c.EnableCanvas(); };
 }
 

@@ -213,3 +213,19 @@ TEST(GauntletScenario, DoubledCoinsPayThisWavesGemsOnce) {
     EXPECT_EQ(s["settings"]["GauntletCurrentRunGems"], 1);
     EXPECT_EQ(s["gauntlet"]["coins"].get<float>(), coins + static_cast<float>(waveCoins));
 }
+
+// The wave's reports: start, the merge, the end with its result, the decline.
+TEST(GauntletScenario, AWaveReportsItsStartMergeEndAndDecline) {
+    TempDir dir("gauntlet");
+    HeadlessGame g(dir.path());
+    EnterAndStart(g);
+    Events(g);
+    ASSERT_TRUE(g.Run("drag 0 1\nstep 2\ntap fightButton"));
+    ASSERT_TRUE(WaitFor(g, "GauntletWinPanel"));
+    ASSERT_TRUE(g.Run("tap gauntletNoThanksButton\nstep 2"));
+    std::string all;
+    for (const json& e : Events(g)) all += e.dump() + "\n";
+    for (const char* expected : {"gauntlet_spinner_merge", "gauntlet_wave_start", "gauntlet_wave_end", "cash_multiplier"})
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+    EXPECT_NE(all.find("\"win\""), std::string::npos) << all;
+}
