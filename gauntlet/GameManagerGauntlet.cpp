@@ -364,4 +364,14 @@ void GameManagerGauntlet::PlayerSpinnerGone(PlayerSpinnerGauntlet& spinner) {
     SavePlayerSpinners();
 }
 
+void GameManagerGauntlet::ShowInterstitialEndOfFirstRun() {
+    VandrelSDK::Monetization::ShowInterstitial("GauntletEndOfFirstRun", false);
+}
+
+void GameManagerGauntlet::ShowInterstitialFromCanvases() {
+    if (Save().GetRunNumOfAttempts() == 0) return;
+    if (auto* events = EventManagerGauntlet::instance()) events->ISRequestedEndOfWave();
+    VandrelSDK::Monetization::ShowInterstitial("GauntletEndCanvasInterstitial", false);
+}
+
 void GameManagerGauntlet::EnemyGone(SpinnerBaseGauntlet& enemy) { std::erase(spawnedEnemySpinners, &enemy); }

@@ -72,6 +72,10 @@ public:
     void PlayerSpinnerGone(PlayerSpinnerGauntlet& spinner);
     void EnemyGone(SpinnerBaseGauntlet& enemy);
     bool ReviveAllowed() const;
+    // The run end of the first run of the first run index shows its own
+    // interstitial; the wave-won panel's after the run's first attempt.
+    void ShowInterstitialEndOfFirstRun();
+    void ShowInterstitialFromCanvases();
 
 private:
     void HandleBeforeMergeOperations();

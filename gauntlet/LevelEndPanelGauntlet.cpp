@@ -44,7 +44,10 @@ void LevelEndPanelGauntlet::NoThanks() {
     SetButtons(false);
     PayWaveRewards();
     if (auto* events = EventManagerGauntlet::instance()) events->GauntletCashMultiplierNoThanks();
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->NextLevel();
+    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) {
+        gm->ShowInterstitialFromCanvases();
+        gm->NextLevel();
+    }
 }
 
 void LevelEndPanelGauntlet::CoinDouble() {

@@ -31,7 +31,9 @@ void RunEndCanvas::EnableCanvas(RunEndCanvasTypes type) {
     const int waves = gm ? gm->WaveCount() : 20;
     const int winsBefore = save.GetRunNumOfWins();
     const int bestBefore = save.GetRunMaxWaveReached();
-    const bool firstEver = save.GetRunNumOfAttempts() == 0 && winsBefore == 0 && GS::GauntletIteration.Get() == 1;
+    const int attempts = save.GetRunNumOfAttempts();
+    const bool firstEver = attempts == 0 && winsBefore == 0 && GS::GauntletIteration.Get() == 1;
+    if (gm && GS::CurrentRunIndex.Get() == 0 && attempts == 0) gm->ShowInterstitialEndOfFirstRun();
     totalGems = RunGemReward(wave, winsBefore);
     abilityPoints = StoredRange::Read(GS::GauntletCurrentRunAbilityPoints, 0, 1000000000);
     if (gemCountText) gemCountText->text = std::to_string(totalGems);
