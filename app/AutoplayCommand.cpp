@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/CurvePlot.h"
 #include "app/GameApp.h"
+#include "app/GauntletAutoplay.h"
 #include "app/HeadlessDriver.h"
 #include "app/RunFolder.h"
 #include "platform/core/Log.h"
@@ -61,6 +62,23 @@ bool WriteReport(const Options& options, const std::vector<LevelRecord>& records
     return true;
 }
 
+// Whole gauntlet runs: the wave rows and the run summaries, to standard
+// output or --report FILE.
+int RunGauntlet(GameApp& app, HeadlessDriver& driver, const Options& options, std::ostream& out) {
+    GauntletAutoplay play(app, driver);
+    std::string error;
+    const bool played = play.Play(options.runs, error);
+    driver.Execute("quit");
+    if (!played) std::fprintf(stderr, "spinners: gauntlet autoplay stopped: %s\n", error.c_str());
+    std::ostringstream report;
+    play.Write(report);
+    bool ok = played;
+    if (options.reportFile.empty()) out << report.str();
+    else ok = eng::WriteFileAtomic(options.reportFile, report.str()) && ok;
+    eng::Log::SetSink(nullptr);
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 long AutoplayCommand::ResidentKiB() {
@@ -84,6 +102,7 @@ int AutoplayCommand::Run(const Options& given, std::ostream& out, std::ostream& 
     }
     std::ostringstream driverOutput;
     HeadlessDriver driver(app, driverOutput);
+    if (options.mode == "gauntlet") return RunGauntlet(app, driver, options, out);
     AutoplayRunner runner(app, driver, driverOutput);
     const auto wallStart = std::chrono::steady_clock::now();
     runner.onLevel = [&](const LevelRecord& r) {

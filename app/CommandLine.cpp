@@ -14,11 +14,12 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 
 constexpr int kMaxAutoplayLevels = 1000000;
+constexpr int kMaxAutoplayRuns = 10000;
 
 bool CheckAutoplayFlags(Options& out, std::string& error) {
     if (!out.autoplay) {
-        if (out.levelsGiven || !out.plotFile.empty() || !out.reportFile.empty()) {
-            error = "--levels, --report and --plot need --autoplay";
+        if (out.levelsGiven || out.runsGiven || out.mode != "main" || !out.plotFile.empty() || !out.reportFile.empty()) {
+            error = "--levels, --mode, --runs, --report and --plot need --autoplay";
             return false;
         }
         return true;
@@ -36,7 +37,7 @@ bool CheckAutoplayFlags(Options& out, std::string& error) {
 const char* UsageText() {
     return "usage: spinners [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--test-group N]\n"
            "                [--record FILE] [--content DIR] [--debug]\n"
-           "       spinners --headless --autoplay [--levels N] [--seed N] [--data-dir DIR] [--report FILE] [--plot FILE]\n"
+           "       spinners --headless --autoplay [--levels N | --mode gauntlet --runs N] [--seed N] [--data-dir DIR] [--report FILE] [--plot FILE]\n"
            "                [--content DIR]\n"
            "  --headless       no window and no sound card; commands from --script FILE or standard input\n"
            "  --data-dir DIR   folder of everything the game stores (default: $XDG_DATA_HOME/spinners)\n"
@@ -45,6 +46,8 @@ const char* UsageText() {
            "  --test-group N   force the player's test group (1 to 3)\n"
            "  --autoplay       the game plays itself; progress on standard error, report on standard output\n"
            "  --levels N       autoplay: number of fights to play (default 10)\n"
+           "  --mode M         autoplay: main (default) or gauntlet\n"
+           "  --runs N         autoplay, gauntlet: number of whole runs to play (default 3)\n"
            "  --report FILE    autoplay: write the CSV report to FILE instead of standard output\n"
            "  --plot FILE      autoplay: draw the balance curve to FILE (PNG)\n"
            "  --record FILE    write the session as a driver script that --headless --script FILE replays\n"
@@ -113,6 +116,21 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
                 return false;
             }
             out.levelsGiven = true;
+        } else if (arg == "--mode") {
+            if (!value(v)) return false;
+            if (std::string(v) != "main" && std::string(v) != "gauntlet") {
+                error = "--mode needs main or gauntlet, got '" + std::string(v) + "'";
+                return false;
+            }
+            out.mode = v;
+        } else if (arg == "--runs") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.runs) || out.runs < 1 || out.runs > kMaxAutoplayRuns) {
+                error = "--runs needs a whole number from 1 to " + std::to_string(kMaxAutoplayRuns) + ", got '" +
+                        std::string(v) + "'";
+                return false;
+            }
+            out.runsGiven = true;
         } else if (arg == "--report") {
             if (!value(v)) return false;
             out.reportFile = v;

@@ -15,6 +15,9 @@ struct Options {
     bool autoplay = false;
     int levels = 10;
     bool levelsGiven = false;
+    std::string mode = "main";  // "main" or "gauntlet"
+    int runs = 3;                // gauntlet: whole runs to play
+    bool runsGiven = false;
     std::string plotFile;    // empty: no plot
     std::string reportFile;  // empty: the CSV goes to standard output
     // Tools: record the session as a driver script, play on another content

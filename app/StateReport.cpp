@@ -10,6 +10,10 @@
 
 using nlohmann::json;
 
+namespace {
+constexpr int kGauntletScene = 2;  // its run's own object
+}  // namespace
+
 json StateReport::Settings(const GameApp& app) {
     json settings = json::object();
     for (const auto& [key, value] : app.store().Entries()) {
@@ -53,6 +57,7 @@ json StateReport::Build(GameApp& app) {
     state["missions"] = MetaState::Missions();
     state["daily"] = MetaState::Daily();
     AddSkillsAndOffer(state);
+    if (engine.activeSceneIndex() == kGauntletScene) state["gauntlet"] = DebugState::Produce("gauntlet");
     state["screens"] = ui.VisiblePanelNames();
     state["buttons"] = ui.VisibleButtonNames();
     json texts = json::object();

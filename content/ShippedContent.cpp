@@ -4,6 +4,7 @@
 #include "content/BonusSpinnerCatalog.h"
 #include "content/BossCatalog.h"
 #include "content/DailyRewardCatalog.h"
+#include "content/GauntletCatalog.h"
 #include "content/LevelCatalog.h"
 #include "content/MissionCatalog.h"
 #include "content/NameLists.h"
@@ -23,8 +24,9 @@ std::vector<std::string>& Failures() {
 
 const std::vector<std::string>& ShippedContent::Files() {
     static const std::vector<std::string> files = {"board.json", "bonus_spinners.json", "bosses.json", "dailyrewards.json",
-                                                   "levels.json", "missions.json", "names.txt", "nameswithflags.json",
-                                                   "rank.json", "scrapbuilds.json", "skills.json", "sounds.json", "spinners.json",
+                                                   "gauntlet.json", "levels.json", "missions.json", "names.txt",
+                                                   "nameswithflags.json", "rank.json", "scrapbuilds.json", "skills.json",
+                                                   "sounds.json", "spinners.json",
                                                    "tuning.json"};
     return files;
 }
@@ -34,6 +36,7 @@ bool ShippedContent::Check(std::string& error) {
     BonusSpinnerCatalog::Shipped();
     BossCatalog::Shipped();
     DailyRewardCatalog::Shipped();
+    GauntletCatalog::Shipped();
     LevelCatalog::Shipped();
     MissionCatalog::Shipped();
     NameLists::ShippedNames();

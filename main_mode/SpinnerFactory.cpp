@@ -1,6 +1,6 @@
 #include "main_mode/SpinnerFactory.h"
 
-#include "arena/HealthBarBuilder.h"
+#include "arena/FighterShell.h"
 #include "content/SpinnerCatalog.h"
 #include "content/visuals/SpinnerVisual.h"
 #include "arena/HealthBar.h"
@@ -9,45 +9,18 @@
 #include "main_mode/PlayerSpinner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/CircleCollider.h"
-#include "platform/physics/Rigidbody.h"
 
 namespace {
 
-// Body settings of a fighter: a disc of mass ~ its area (bigger tops shove
-// smaller ones), a little damping so a rebound fades, bouncy rims.
-constexpr float kMassPerArea = 1.27f;  // a radius-0.5 top weighs 1
-constexpr float kLinearDamping = 0.4f;
-constexpr float kRestitution = 0.6f;
-constexpr float kHealthBarHeight = 1.1f;  // above the top's centre, units
-
-
-// Fills the parts every fighter shares: look, body, collider and stats.
+// The shared parts from the arena, then the main mode's fighter and its stats.
 template <class T>
 T& Build(eng::Object& o, const SpinnerTemplate& t, bool enemy, int layer, const char* tag) {
-    o.layer = layer;
-    o.tag = tag;
-    // Child 0 is the model node (the top bounces on it when celebrating),
-    // child 1 the health bar.
-    eng::Object& model = o.scene()->CreateObject("modelTop", &o);
-    auto& look = o.AddComponent<SpinnerVisual>();
-    look.ApplyTemplate(t, enemy);
-    look.model = &model;
-    auto& body = o.AddComponent<eng::Rigidbody>();
-    // Waiting on the board the body is kinematic; the fight turns it dynamic.
-    body.SetKinematic(true);
-    body.freezeRotation = true;
-    body.useGravity = false;
-    body.mass = kMassPerArea * eng::kPi * t.radius * t.radius;
-    body.linearDamping = kLinearDamping;
-    auto& collider = o.AddComponent<eng::CircleCollider>();
-    collider.radius = t.radius;
-    collider.restitution = kRestitution;
+    const FighterShell shell = FighterShell::Begin(o, t, enemy, layer, tag);
     T& fighter = o.AddComponent<T>();
-    look.paused = &fighter.frozen;
-    fighter.modelTop = &model;
-    fighter.healthBar = &HealthBarBuilder::Add(o, kHealthBarHeight);
-    fighter.rb = &body;
+    shell.look->paused = &fighter.frozen;
+    fighter.modelTop = shell.model;
+    fighter.healthBar = &FighterShell::AddBar(o);
+    fighter.rb = shell.body;
     fighter.level = t.level;
     fighter.health = t.health;
     fighter.maxHealth = t.health;

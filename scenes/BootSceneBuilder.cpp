@@ -17,6 +17,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
+#include "gauntlet/SaveManagerGauntlet.h"
 #include "services/AdSoundPause.h"
 #include "services/AppOpenAdManager.h"
 #include "services/EventManagerGauntlet.h"
@@ -65,6 +66,7 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<SoundManager>(scene, "SoundManager").object().AddComponent<AdSoundPause>();
     Survivor<SaveManager>(scene, "SaveManager");
     Survivor<BonusSpinners>(scene, "BonusSpinners");
+    Survivor<SaveManagerGauntlet>(scene, "SaveManagerGauntlet");
     // The arena exists once: a boot scene loaded again (a debug load) keeps
     // the surviving one, whose slots the board and the enemy side use; a
     // second arena's slot colliders would catch drags and hold spinners of

@@ -1,22 +1,24 @@
 #include "scenes/GauntletSceneBuilder.h"
 
-#include "scenes/ui/UiFactory.h"
-#include "foundation/ClickSound.h"
-#include "platform/core/Engine.h"
-#include "platform/ui/UiButton.h"
-#include "platform/ui/UiImage.h"
-#include "platform/ui/UiStyle.h"
-#include "platform/ui/UiText.h"
+#include "arena/ParticalManager.h"
+#include "gauntlet/FightActionManagerGauntlet.h"
+#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/GauntletArenaLook.h"
+#include "gauntlet/MergeActionManagerGauntlet.h"
+#include "gauntlet/SpawnManagerGauntlet.h"
+#include "platform/core/Scene.h"
+#include "scenes/BoardCameras.h"
+#include "scenes/ui/GauntletScreensBuilder.h"
 
-void GauntletSceneBuilder::Build(eng::Scene& scene, int backScene) {
-    eng::Object& canvas = UiFactory::Canvas(scene, "GauntletCanvas", 0);
-    auto& bg = UiFactory::Stretch(scene, canvas, "gauntletBackground").AddComponent<eng::UiImage>(eng::Color::Rgb(0x2a0f2f));
-    bg.shape = eng::UiImage::Shape::Rect;
-    auto& title = UiFactory::Text(scene, canvas, "gauntletTitle", "GAUNTLET", {{0.5f, 0.35f}, {480, 110}, {}}, 80);
-    eng::UiStyle::Number(title, 80);
-    UiFactory::Text(scene, canvas, "gauntletNotice", "The gauntlet opens soon", {{0.5f, 0.47f}, {480, 60}, {}}, 30);
-    eng::UiButton& exit =
-        UiFactory::Button(scene, canvas, "exitButton", "BACK", {{0.5f, 0.62f}, {260, 90}, {}}, eng::UiStyle::kOrange, 40);
-    exit.object().AddComponent<ClickSound>().Close = true;
-    exit.AddListener([backScene] { eng::Engine::Current().LoadScene(backScene); });
+void GauntletSceneBuilder::Build(eng::Scene& scene) {
+    scene.CreateObject("GauntletArena").AddComponent<GauntletArenaLook>();
+    eng::Object& controller = scene.CreateObject("GameManagerGauntlet");
+    BoardCameras::Add(controller);
+    auto& gm = controller.AddComponent<GameManagerGauntlet>();
+    gm.spinnerSpawnParent = &scene.CreateObject("spinnerSpawnParent");
+    controller.AddComponent<FightActionManagerGauntlet>();
+    controller.AddComponent<SpawnManagerGauntlet>();
+    controller.AddComponent<MergeActionManagerGauntlet>();
+    scene.CreateObject("ParticalManager").AddComponent<ParticalManager>();
+    GauntletScreensBuilder::Build(scene, controller, gm);
 }

@@ -1,9 +1,10 @@
 #include "scenes/MainSceneBuilder.h"
 
-#include "content/BoardLayout.h"
+#include "scenes/BoardCameras.h"
 #include "scenes/EnemySideBuilder.h"
 #include "scenes/ui/BoardControlsBuilder.h"
 #include "scenes/ui/FightHudBuilder.h"
+#include "scenes/ui/GauntletEntryBuilder.h"
 #include "scenes/ui/LevelEndPanelsBuilder.h"
 #include "scenes/ui/LevelStartPanelsBuilder.h"
 #include "scenes/ui/LevelStripBuilder.h"
@@ -65,12 +66,8 @@ void BuildPopups(eng::Scene& scene, eng::Object& popups, UIManager& ui, GameMana
 }  // namespace
 
 void MainSceneBuilder::Build(eng::Scene& scene) {
-    const BoardLayout& layout = BoardLayout::Shipped();
     eng::Object& controller = scene.CreateObject("GameManager");
-    auto& cameras = controller.AddComponent<CameraManager>();
-    cameras.mergeCam = layout.mergeCam;
-    cameras.gameCam = layout.gameCam;
-    cameras.oldGameCam = layout.oldGameCam;
+    BoardCameras::Add(controller);
     controller.AddComponent<FightCamera>();
     controller.AddComponent<BackButton>();
     auto& gm = controller.AddComponent<GameManager>();
@@ -92,6 +89,7 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     LevelStripBuilder::Build(scene, hud, ui);
     BoardControlsBuilder::Build(scene, hud, ui, gm);
     FightHudBuilder::Build(scene, safe, ui);
+    GauntletEntryBuilder::Build(scene, hud);
 
     eng::Object& popups = UiFactory::Canvas(scene, "PopupCanvas", kPopupCanvasOrder);
     SceneDressingBuilder::Build(scene, popups, gm);

@@ -8,5 +8,5 @@
 void SceneCatalog::RegisterAll(eng::Engine& engine) {
     engine.RegisterScene(kBoot, "Boot", [](eng::Scene& s) { BootSceneBuilder::Build(s); });
     engine.RegisterScene(kMain, "MainScene", [](eng::Scene& s) { MainSceneBuilder::Build(s); });
-    engine.RegisterScene(kGauntlet, "Gauntlet", [](eng::Scene& s) { GauntletSceneBuilder::Build(s, kMain); });
+    engine.RegisterScene(kGauntlet, "Gauntlet", [](eng::Scene& s) { GauntletSceneBuilder::Build(s); });
 }

@@ -43,6 +43,29 @@ public:
     void RVRSucceedFreeAbilityPoints();
     void RVRFailedFreeAbilityPoints(const std::string& errorMessage);
 
+    // Runs, waves and the board ("game_action"; EventManagerGauntletRun.cpp).
+    void GauntletWaveStart();
+    void GauntletWaveEnd(const std::string& winLoseText);
+    // `spawnIndex`: the bought spinner's template index (0-based).
+    void GauntletSpinnerSpawnedWithCash(int spawnIndex, float cashSpent);
+    void GauntletSpinnerBuyRVButtonClicked(int spawnIndex);
+    void GauntletSpinnerSpawnedWithRV(int spawnIndex);
+    void GauntletSpinnerMerged(int spinnerLevel);
+    void GauntletCashMultiplierClick();
+    void GauntletCashMultiplierEarn();
+    void GauntletCashMultiplierNoThanks();
+    void GauntletPopUpReviveShown();
+    void GauntletPopUpReviveSuccess(const std::string& buyDiamondText);
+    void GauntletPopUpReviveFail(const std::string& closeExpireString);
+    void GauntletQuitRunShown();
+    void GauntletQuitRunClick(const std::string& comfirmCancelString);
+    void GauntletModeHomeButtonClicked();
+    void GauntletExitButtonClicked();
+    void GauntletExitButtonTriggered();
+    void GauntletDiamondMultiplierClick(const std::string& winLoseString);
+    void GauntletDiamondMultiplierEarn(const std::string& winLoseString);
+    void GauntletDiamondMultiplierNoThanks(const std::string& winLoseString);
+
 private:
     void OnInterstitialFailed(const VandrelAdError& error);
     void OnInterstitialSucceed(const VandrelAdSuccess& success);

@@ -9,11 +9,11 @@ void ArenaVisual::Draw(const eng::WorldPainter& wp) {
     // filled, so each pixel is filled once.
     constexpr float kGlow = 0.3f, kRim = 0.25f;  // world units outside the floor
     const float inner = radius * 0.72f;
-    wp.StrokeFlatCircle(c, radius + kRim + kGlow * 0.5f, kGlow, eng::Color::Rgb(0x3d1d6e), 64);
-    wp.StrokeFlatCircle(c, radius + kRim * 0.5f, kRim, eng::Color::Rgb(0x7c3aed), 64);
-    wp.StrokeFlatCircle(c, (radius + inner) * 0.5f, radius - inner, eng::Color::Rgb(0x1b1f3a), 64);
-    wp.FillFlatCircle(c, inner, eng::Color::Rgb(0x22284a), 56);
+    wp.StrokeFlatCircle(c, radius + kRim + kGlow * 0.5f, kGlow, glow, 64);
+    wp.StrokeFlatCircle(c, radius + kRim * 0.5f, kRim, rim, 64);
+    wp.StrokeFlatCircle(c, (radius + inner) * 0.5f, radius - inner, band, 64);
+    wp.FillFlatCircle(c, inner, floor, 56);
     wp.StrokeFlatCircle(c, inner, 0.06f, eng::Color::Rgb(0x313a66), 56);
     wp.FillFlatCircle(c, radius * 0.18f, eng::Color::Rgb(0x2b3360), 32);
-    wp.StrokeFlatCircle(c, radius - 0.05f, 0.12f, eng::Color::Rgb(0xc4b5fd), 72);
+    wp.StrokeFlatCircle(c, radius - 0.05f, 0.12f, edge, 72);
 }

@@ -40,9 +40,10 @@ std::string RecordedState(const std::string& recording) {
     return recording.substr(start, recording.find('\n', start) - start);
 }
 
-// Both modes: buy, merge, a raw press on the board, a fight stopped in the
-// middle (fighters in flight), the second scene and back, an advert outcome,
-// the app sent away and brought back.
+// Both modes: buy, merge, a raw press on the board, a gauntlet wave bought
+// and fought, left through its exit and home controls, an advert outcome,
+// the app sent away and brought back, a main fight stopped in the middle
+// (fighters in flight).
 const char* kSession =
     "clock set 2024-01-01T00:00:00Z\n"
     "set float TotalCoinsFloat 400\n"
@@ -51,7 +52,8 @@ const char* kSession =
     "drag 0 1\nstep 20\ntap BladesPannelCloseButton\nstep 5\n"
     "pointer down 140 700\npointer move 160 720\npointer up 170 730\n"
     "ad rewarded fail\n"
-    "load 2\nstep 5\ntap exitButton\nstep 30\n"
+    "load 2\nstep 5\ntap normalModeButton\nstep 10\ntap Spawn\nstep 5\ntap fightButton\nwait 2\n"
+    "tap exitButton\nstep 5\ntap exitConfirmButton\nstep 30\ntap homeButton\nstep 30\n"
     "background\nstep 3\nforeground\nstep 10\n"
     "tap fightButton\nwait 3\n"
     "state\n";

@@ -1,0 +1,54 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class GameApp;
+class HeadlessDriver;
+
+// Plays whole gauntlet runs by itself through the driver's commands and the
+// `state` it shows: starts the run, buys while a cell is free and coins
+// allow, merges equal pairs, fights, doubles the wave coins on every third
+// wave (video) and declines otherwise, revives by video from wave 5 on, and
+// claims the run end. One CSV row a wave, one summary line a run.
+class GauntletAutoplay {
+public:
+    static constexpr double kFightCapSeconds = 120;  // game seconds
+    static constexpr double kPhaseCapSeconds = 60;
+
+    struct WaveRow {
+        int run = 0, wave = 0;
+        std::string result;  // "win", "lose"
+        int board = 0, enemies = 0, boss = 0;
+        double fightSeconds = 0;
+        float coins = 0;
+        bool doubled = false, revived = false;
+    };
+    struct RunSummary {
+        int run = 0, wavesReached = 0, wins = 0;
+        bool completed = false;
+        int gemsPaid = 0, abilityPointsPaid = 0;
+    };
+
+    GauntletAutoplay(GameApp& app, HeadlessDriver& driver) : app_(app), driver_(driver) {}
+    bool Play(int runs, std::string& error);
+    void Write(std::ostream& out) const;
+
+private:
+    nlohmann::json State();
+    bool Do(const std::string& command);
+    bool Showing(const char* screen);
+    template <class Ready>
+    bool StepUntil(Ready ready, double seconds);
+    bool PlayWave(RunSummary& run, std::string& error);
+    void Prepare();
+    bool MergeOnePair(const nlohmann::json& board);
+    bool EndRun(RunSummary& run, std::string& error);
+
+    GameApp& app_;
+    HeadlessDriver& driver_;
+    std::vector<WaveRow> rows_;
+    std::vector<RunSummary> runs_;
+};

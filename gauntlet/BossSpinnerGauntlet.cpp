@@ -1,0 +1,66 @@
+#include "gauntlet/BossSpinnerGauntlet.h"
+
+#include "arena/HealthBar.h"
+#include "arena/Layers.h"
+#include "foundation/GameRandom.h"
+#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/SpawnManagerGauntlet.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Rigidbody.h"
+
+void BossSpinnerGauntlet::Awake() {
+    if (healthBar) healthBar->InitializeHealthBar(HealthBar::kEnemyColor);
+    healthBeforeEffects = health;
+}
+
+void BossSpinnerGauntlet::FindEnemy() {
+    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) PickTarget(gm->spawnedPlayerSpinners);
+}
+
+void BossSpinnerGauntlet::SetStats(float healthValue, float damageValue, BossPhases phase) {
+    maxHealth = healthValue;
+    health = healthValue;
+    healthBeforeEffects = healthValue;
+    damage = damageValue;
+    initialHealth = healthValue;
+    initialDamage = damageValue;
+    bossPhase = phase;
+    UpdateHealthBar();
+    eng::Log::Info("Gauntlet Boss Stats Health: " + std::to_string(initialHealth) + "Damage: " + std::to_string(initialDamage));
+}
+
+void BossSpinnerGauntlet::SetInitialBossStats(float pool) {
+    switch (bossType) {
+    case BossTypes::splitterOne: SetStats(pool / 3, pool / 3 * 0.25f, BossPhases::phaseOne); break;
+    case BossTypes::splitterTwo: SetStats(pool * 0.5f, pool * 0.5f * 0.25f, BossPhases::phaseOne); break;
+    case BossTypes::splitterThree: SetStats(pool / 3, pool / 12, BossPhases::phaseOne); break;
+    }
+}
+
+void BossSpinnerGauntlet::AfterDeath() {
+    FlyOut(-1);
+    Split();
+    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->EnemyGone(*this);
+}
+
+void BossSpinnerGauntlet::Split() {
+    if (splitted || bossType == BossTypes::splitterThree || bossPhase == BossPhases::phaseThree) return;
+    splitted = true;
+    const BossPhases next = bossPhase == BossPhases::phaseOne ? BossPhases::phaseTwo : BossPhases::phaseThree;
+    int templateIndex = -1;
+    if (next == BossPhases::phaseTwo) templateIndex = bossType == BossTypes::splitterOne ? 1 : 2;
+    else if (bossType == BossTypes::splitterTwo) templateIndex = 2;
+    if (templateIndex < 0) return;
+    SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
+    if (!spawner) return;
+    const eng::Vec3 at = object().transform.position();
+    const float scale = next == BossPhases::phaseTwo ? kPhaseTwoScale : kPhaseThreeScale;
+    for (const float side : {-0.6f, 0.6f}) {
+        BossSpinnerGauntlet& mini = spawner->CreateBoss(templateIndex, at + eng::Vec3{side, 0, 0}, scale);
+        mini.SetStats(initialHealth / 2, initialDamage / 2, next);
+        mini.SwithStates(SpinnerStates::fight);
+        if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->spawnedEnemySpinners.push_back(&mini);
+    }
+}

@@ -1,0 +1,73 @@
+#include "gauntlet/FightActionManagerGauntlet.h"
+
+#include "foundation/SoundManager.h"
+#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/SaveManagerGauntlet.h"
+
+namespace {
+GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
+}
+
+void FightActionManagerGauntlet::LateUpdate() {
+    if (Gm() && Gm()->currentGameState == GameStates::fight) HandleFightAction();
+}
+
+void FightActionManagerGauntlet::HandleFightAction() {
+    GameManagerGauntlet* gm = Gm();
+    // Both sides gone in one frame counts as a win.
+    if (gm->spawnedEnemySpinners.empty()) Win();
+    if (gm->spawnedPlayerSpinners.empty()) Lose();
+}
+
+void FightActionManagerGauntlet::Win() {
+    if (fightEnded) return;
+    for (PlayerSpinnerGauntlet* p : Gm()->spawnedPlayerSpinners) p->Celebrate();
+    FinishFight(true);
+}
+
+void FightActionManagerGauntlet::Lose() {
+    if (fightEnded) return;
+    for (SpinnerBaseGauntlet* e : Gm()->spawnedEnemySpinners) e->Celebrate();
+    FinishFight(false);
+}
+
+void FightActionManagerGauntlet::FinishFight(bool won) {
+    win = won;
+    fightEnded = true;
+    Gm()->SwitchState(GameStates::afterFight);
+}
+
+void FightActionManagerGauntlet::EnableLevelEndCanvas(bool) {
+    GameManagerGauntlet* gm = Gm();
+    if (win && gm->Wave() >= gm->WaveCount()) {
+        EnableRunEndCanvas(true);
+        return;
+    }
+    Invoke("LevelEndCanvas", GameManagerGauntlet::kEndScreenDelay, [this] {
+        if (win) EnableWinCanvas();
+        else EnableLoseCanvas();
+    });
+}
+
+void FightActionManagerGauntlet::EnableWinCanvas() {
+    if (SoundManager* s = SoundManager::instance()) s->GauntletSmallWinSound();
+    if (Gm()->screens.winPanel) Gm()->screens.winPanel();
+}
+
+void FightActionManagerGauntlet::EnableLoseCanvas() {
+    if (!Gm()->ReviveAllowed()) {
+        EnableRunEndCanvas(false);
+        return;
+    }
+    if (Gm()->screens.revive) Gm()->screens.revive();
+}
+
+void FightActionManagerGauntlet::EnableRunEndCanvas(bool won) {
+    if (runEndOpen) return;
+    runEndOpen = true;
+    win = won;
+    if (!won)
+        if (SoundManager* s = SoundManager::instance()) s->LevelFailSound();
+    if (Gm()->screens.runEnd) Gm()->screens.runEnd();
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/CustomSingleton.h"
+#include "gauntlet/GameStates.h"
+#include "gauntlet/SaveData.h"
+
+struct GauntletRun;
+class PlayerSpinnerGauntlet;
+class SpinnerBaseGauntlet;
+
+// The gauntlet scene's run controller. Every wave is a fresh load of the
+// scene: the board comes back from the run file, the enemies are generated,
+// the player buys and merges, fights, and the scene loads again for the
+// next wave. Nothing here outlives the scene; the run's position is stored.
+class GameManagerGauntlet : public CustomSingleton<GameManagerGauntlet> {
+public:
+    static constexpr int kStarterSpinners = 5;
+    static constexpr float kBaseSpawnCost = 50;
+    static constexpr float kSpawnCostGrowth = 1.4f;
+    static constexpr float kEndScreenDelay = 1.0f;  // seconds from fight end to the panels
+
+    std::vector<PlayerSpinnerGauntlet*> spawnedPlayerSpinners;
+    std::vector<SpinnerBaseGauntlet*> spawnedEnemySpinners;
+    GameStates currentGameState = GameStates::beforeMerge;
+    bool runCompleted = false;
+    int highestPlayerSpinnerOnTheBoard = 0;
+    eng::Object* spinnerSpawnParent = nullptr;
+    // The board as the fight started (the revive spawns it again).
+    std::vector<SpinnerSaveData> levelStartPlayerSpinners;
+    bool hasLevelStartSnapshot = false;
+
+    // The screens the flow opens; the scene builder fills them.
+    struct Screens {
+        std::function<void()> runStart, winPanel, revive, runEnd, hideAll;
+    } screens;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    int Wave() const;
+    int WaveCount() const;
+    const GauntletRun& CurrentRun() const;
+    bool CurrentWaveIsBoss() const;
+
+    void StartBeforeMergeOperations(int index);
+    void StartFight();
+    void SwitchState(GameStates state);
+    void NextLevel();
+    void RunComplete();
+    void RunFailed();
+    void RunExit();
+    void Revive();
+    void LoadGauntletScene();
+    void LoadMainScene();
+    void BuySpinnersWithCoins();
+    // Refuses before the video when no cell is free; true when it was shown.
+    bool BuySpinnersWithRV();
+    int GetSpawnIndexWithPowerUpBonus() const;
+    void SetSpawnCost();
+    void UpgradeSpawnSpinnerWithPowerUp();
+    int GetTheHighestPlayerSpinnerOntheBoard() const;
+    bool IsAllPlayerSpinnersAtFullHp() const;
+    std::string GetLevelEndStatus() const;
+    // The live board as the run file stores it, in list order.
+    std::vector<SpinnerSaveData> BoardEntries() const;
+    void SavePlayerSpinners();
+    // A player spinner died or left the fight.
+    void PlayerSpinnerGone(PlayerSpinnerGauntlet& spinner);
+    void EnemyGone(SpinnerBaseGauntlet& enemy);
+    bool ReviveAllowed() const;
+    // The run end of the first run of the first run index shows its own
+    // interstitial; the wave-won panel's after the run's first attempt.
+    void ShowInterstitialEndOfFirstRun();
+    void ShowInterstitialFromCanvases();
+
+private:
+    void HandleBeforeMergeOperations();
+    void GeneratePlayer();
+    void GenerateEnemy();
+    void ResumePending();
+    void ResetGauntletMode(bool win, bool exit);
+    bool started_ = false;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The interface pieces the run screens hold, filled by their scene builder.
+namespace eng {
+class UiText;
+class UiButton;
+class Object;
+}  // namespace eng

@@ -1,0 +1,19 @@
+#include "scenes/ui/GauntletEntryBuilder.h"
+
+#include "content/GauntletCatalog.h"
+#include "foundation/ClickSound.h"
+#include "foundation/settings/CheckedSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiStyle.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/ui/UiFactory.h"
+
+void GauntletEntryBuilder::Build(eng::Scene& scene, eng::Object& hud) {
+    eng::UiButton& enter = UiFactory::Button(scene, hud, "GauntletEnterButton", "GAUNTLET", {{0.14f, 0.3f}, {150, 84}, {}},
+                                             eng::Color::Rgb(0x0f766e), 28);
+    enter.object().AddComponent<ClickSound>().Click = true;
+    enter.AddListener([] { eng::Engine::Current().LoadScene(SceneCatalog::kGauntlet); });
+    enter.object().SetActive(CheckedSettings::LevelIndex() >= GauntletCatalog::Shipped().enterUnlockLevelIndex);
+}
