@@ -18,6 +18,9 @@ public:
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
+    // SetPosition and, unless worldYaw is null, the world yaw too (the local
+    // yaw that gives it under the parent), bit for bit as the two apart.
+    void SetWorldPose(Vec3 world, const float* worldYaw);
     float yaw() const;  // world yaw, degrees
     Vec3 lossyScale() const;
     // Unit vector of the object's forward (+z) in world space.
