@@ -70,6 +70,12 @@ void Transform::SetWorldPose(Vec3 world, const float* worldYaw) {
 
 float Transform::yaw() const { return world().yaw; }
 
+void Transform::WorldPose(Vec3& position, float& yaw) const {
+    const World& w = world();
+    position = w.position;
+    yaw = w.yaw;
+}
+
 Vec3 Transform::lossyScale() const { return world().scale; }
 
 Vec3 Transform::forward() const { return RotateY({0, 0, 1}, yaw()); }

@@ -22,6 +22,8 @@ public:
     // yaw that gives it under the parent), bit for bit as the two apart.
     void SetWorldPose(Vec3 world, const float* worldYaw);
     float yaw() const;  // world yaw, degrees
+    // position() and yaw() from one look at the hierarchy.
+    void WorldPose(Vec3& position, float& yaw) const;
     Vec3 lossyScale() const;
     // Unit vector of the object's forward (+z) in world space.
     Vec3 forward() const;

@@ -427,9 +427,9 @@ void PhysicsWorld::Impl::PreStep(BodyEntry& e, float dt) {
     if (shapesChanged) e.appliedMass = -1;
     Rigidbody* rb = e.rigidbody;
     if (rb) ApplySettings(e);
-    const Transform& t = e.object->transform;
-    const Vec3 p = t.position();
-    const float yaw = t.yaw();
+    Vec3 p;
+    float yaw = 0;
+    e.object->transform.WorldPose(p, yaw);
     if (p.x != e.lastPosition.x || p.z != e.lastPosition.z || yaw != e.lastYaw) {
         e.body->SetTransform(ToB2(p), PlanarPose::AngleFromYaw(yaw));
         e.body->SetAwake(true);
@@ -472,8 +472,7 @@ void PhysicsWorld::Impl::PostStep(BodyEntry& e, float dt) {
     Transform& t = e.object->transform;
     const float yaw = PlanarPose::YawFromAngle(e.body->GetAngle());
     t.SetWorldPose(FromB2(e.body->GetPosition(), rb->height), rb->freezeRotation ? nullptr : &yaw);
-    e.lastPosition = t.position();
-    e.lastYaw = t.yaw();
+    t.WorldPose(e.lastPosition, e.lastYaw);
 }
 
 void PhysicsWorld::Impl::Deliver(const ContactTracker::Event& ev) {
