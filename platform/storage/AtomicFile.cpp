@@ -65,7 +65,10 @@ std::string WriteAndSync(const fs::path& path, std::string_view content) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return "creating '" + path.string() + "' failed: " + std::strerror(errno);
     ++Counters().writes;
-    bool ok = WriteAll(fd, content) && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0;
+    // Cut only what an older, longer content leaves behind the new one.
+    const auto size = static_cast<off_t>(content.size());
+    bool ok = WriteAll(fd, content);
+    if (ok && ::lseek(fd, 0, SEEK_END) != size) ok = ::ftruncate(fd, size) == 0;
     if (ok) {
         ++Counters().fsyncs;
         ok = ::fsync(fd) == 0;
