@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -73,6 +74,8 @@ void BM_FightFrameCostSplit(benchmark::State& state) {
             const uint64_t calls0 = window->Target().DrawCalls();
             app.Render(window->Target());
             drawCalls += static_cast<double>(window->Target().DrawCalls() - calls0);
+            // $BENCH_FIGHT_SHOT: a PNG of the first fight's frame 96 (mid-brawl), to see what is timed.
+            if (const char* shot = std::getenv("BENCH_FIGHT_SHOT"); shot && frames == 96) window->Target().SaveScreenshotPng(shot);
             drawing += std::chrono::duration<double, std::micro>(Clock::now() - t1).count();
             ++drawn;
         }

@@ -23,9 +23,14 @@ void AudioService::Play(const std::string& name) {
         return;
     }
     if (paused_) return;
-    if (played_.size() >= kMaxRecordedPlays) played_.erase(played_.begin());
+    if (played_.size() >= 2 * kMaxRecordedPlays) played_.erase(played_.begin(), played_.end() - (kMaxRecordedPlays - 1));
     played_.push_back(name);
     DoPlay(name);
+}
+
+const std::vector<std::string>& AudioService::Played() const {
+    if (played_.size() > kMaxRecordedPlays) played_.erase(played_.begin(), played_.end() - kMaxRecordedPlays);
+    return played_;
 }
 
 void AudioService::SetVolume(float volume) {

@@ -38,7 +38,7 @@ public:
     bool IsPaused() const { return paused_; }
 
     // Names of the clips started, oldest first (bounded, see above).
-    const std::vector<std::string>& Played() const { return played_; }
+    const std::vector<std::string>& Played() const;
     void ClearPlayed() { played_.clear(); }
 
     // "mixer" or "silent"; for logs and tests.
@@ -54,7 +54,9 @@ protected:
 private:
     std::unordered_set<std::string> clips_;
     std::unordered_set<std::string> warnedUnknown_;
-    std::vector<std::string> played_;
+    // Up to twice the bound between trims, so a play costs no shift of the
+    // whole record; Played() trims to the bound.
+    mutable std::vector<std::string> played_;
     float volume_ = 1.0f;
     bool paused_ = false;
 };

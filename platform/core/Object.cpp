@@ -16,8 +16,9 @@ Object::~Object() = default;
 bool Object::activeInHierarchy() const {
     const uint64_t version = engine_->liveVersion();
     if (hierarchyVersion_ == version) return hierarchyActive_;
-    bool active = true;
-    for (const Object* o = this; o && active; o = o->parent_) active = o->active_;
+    // The parent's answer is cached for the same version: a rebuild of the
+    // live lists costs one step per object, not one per ancestor.
+    const bool active = active_ && (!parent_ || parent_->activeInHierarchy());
     hierarchyActive_ = active;
     hierarchyVersion_ = version;
     return active;

@@ -44,26 +44,46 @@ void Scene::RemoveDestroyed() {
 
 const std::vector<LiveComponent>& Scene::LiveComponents(ScenePass pass) {
     PassList& list = passes_[static_cast<int>(pass)];
-    if (list.liveVersion == engine_.liveVersion() && list.skipVersion == engine_.skipVersion()) return list.entries;
+    if (list.liveVersion != engine_.liveVersion() || list.skipVersion != engine_.skipVersion()) RebuildPasses();
+    return list.entries;
+}
+
+// One walk over the live objects refills every pass list that is out of
+// date: a change to what is live costs one walk, not one per pass.
+void Scene::RebuildPasses() {
     static constexpr uint8_t kMasks[4] = {0, Component::kSkipsFixedUpdate, Component::kSkipsUpdate,
                                           Component::kSkipsLateUpdate};
-    const uint8_t mask = kMasks[static_cast<int>(pass)];
-    // The start pass needs only components that have not started; ones that
-    // start later stay listed until the next rebuild and are passed over.
-    const bool unstartedOnly = pass == ScenePass::Start;
-    list.entries.clear();
+    PassList* stale[4];
+    uint8_t masks[4];
+    int n = 0;
+    for (int p = 0; p < 4; ++p) {
+        PassList& list = passes_[p];
+        if (list.liveVersion == engine_.liveVersion() && list.skipVersion == engine_.skipVersion()) continue;
+        list.entries.clear();
+        list.liveVersion = engine_.liveVersion();
+        list.skipVersion = engine_.skipVersion();
+        stale[n] = &list;
+        masks[n++] = kMasks[p];
+    }
+    // The start pass (index 0) needs only components that have not started;
+    // ones that start later stay listed until the next rebuild and are passed over.
+    const bool startStale = n > 0 && stale[0] == &passes_[0];
     for (size_t i : LiveObjects()) {
         const auto& components = objects_[i]->components();
         for (size_t k = 0; k < components.size(); ++k) {
             Component* c = components[k].get();
-            if (c->enabled_ && c->awoken_ && !(c->skipped_ & mask) && !(unstartedOnly && c->started_))
-                list.entries.push_back({c, static_cast<uint32_t>(i), static_cast<uint32_t>(k),
-                                        static_cast<uint32_t>(components.size())});
+            if (!c->enabled_ || !c->awoken_) continue;
+            const LiveComponent entry{c, static_cast<uint32_t>(i), static_cast<uint32_t>(k),
+                                      static_cast<uint32_t>(components.size())};
+            for (int s = 0; s < n; ++s) {
+                if (s == 0 && startStale) {
+                    if (!c->started_) stale[0]->entries.push_back(entry);
+                } else if (!(c->skipped_ & masks[s])) {
+                    stale[s]->entries.push_back(entry);
+                }
+            }
         }
     }
-    list.liveVersion = engine_.liveVersion();
-    list.skipVersion = engine_.skipVersion();
-    return list.entries;
 }
 
 const std::vector<size_t>& Scene::LiveObjects() {
@@ -72,12 +92,14 @@ const std::vector<size_t>& Scene::LiveObjects() {
     live_.clear();
     for (size_t i = 0; i < objects_.size(); ++i) {
         const Object& o = *objects_[i];
-        if (o.destroyed() || !o.activeInHierarchy()) continue;
-        for (const auto& c : o.components())
-            if (c->enabled() && c->awoken()) {
-                live_.push_back(i);
-                break;
-            }
+        if (o.destroyed()) continue;
+        // The components first: most objects without a live one (the parts
+        // of inactive pools, never awoken) are passed over without a walk up
+        // their hierarchy.
+        const auto& components = o.components();
+        const bool any = std::any_of(components.begin(), components.end(),
+                                     [](const auto& c) { return c->enabled() && c->awoken(); });
+        if (any && o.activeInHierarchy()) live_.push_back(i);
     }
     return live_;
 }

@@ -60,6 +60,7 @@ private:
     std::unique_ptr<Object> Take(Object* object);
     void Adopt(std::unique_ptr<Object> object);
     void RemoveDestroyed();
+    void RebuildPasses();
 
     Engine& engine_;
     int index_;

@@ -51,19 +51,30 @@ const Transform::World& Transform::world() const {
 
 Vec3 Transform::position() const { return world().position; }
 
-void Transform::SetPosition(Vec3 world) {
+void Transform::SetPosition(Vec3 world) { SetWorldPose(world, nullptr); }
+
+void Transform::SetWorldPose(Vec3 world, const float* worldYaw) {
     const Object* parent = owner_ ? owner_->parent() : nullptr;
     if (!parent) {
         localPosition = world;
+        if (worldYaw) localEulerAngles.y = *worldYaw - 0.0f;
         return;
     }
-    const Transform& p = parent->transform;
-    const Vec3 local = RotateY(world - p.position(), -p.yaw());
-    const Vec3 s = p.lossyScale();
+    // The parent's pose is read once for both parts.
+    const World& p = parent->transform.world();
+    const Vec3 local = RotateY(world - p.position, -p.yaw);
+    const Vec3 s = p.scale;
     localPosition = {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
+    if (worldYaw) localEulerAngles.y = *worldYaw - p.yaw;
 }
 
 float Transform::yaw() const { return world().yaw; }
+
+void Transform::WorldPose(Vec3& position, float& yaw) const {
+    const World& w = world();
+    position = w.position;
+    yaw = w.yaw;
+}
 
 Vec3 Transform::lossyScale() const { return world().scale; }
 

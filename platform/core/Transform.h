@@ -18,7 +18,12 @@ public:
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
+    // SetPosition and, unless worldYaw is null, the world yaw too (the local
+    // yaw that gives it under the parent), bit for bit as the two apart.
+    void SetWorldPose(Vec3 world, const float* worldYaw);
     float yaw() const;  // world yaw, degrees
+    // position() and yaw() from one look at the hierarchy.
+    void WorldPose(Vec3& position, float& yaw) const;
     Vec3 lossyScale() const;
     // Unit vector of the object's forward (+z) in world space.
     Vec3 forward() const;

@@ -51,10 +51,6 @@ Vec3 FromB2(b2Vec2 v, float y = 0) { return {v.x, y, v.y}; }
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 BodyEntry* EntryOf(b2Body* b) { return reinterpret_cast<BodyEntry*>(b->GetUserData().pointer); }
 
-void SetWorldYaw(Object& o, float worldYaw) {
-    o.transform.localEulerAngles.y = worldYaw - (o.parent() ? o.parent()->transform.yaw() : 0.0f);
-}
-
 b2Fixture* ShapeError(const Collider& c, const char* what) {
     Log::Error("Collider on '" + c.object().name + "': " + what + "; it will not collide");
     return nullptr;
@@ -149,6 +145,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     std::vector<std::unique_ptr<BodyEntry>> entries;  // creation order
     std::map<const Object*, BodyEntry*> byObject;     // lookup only
     std::map<uint64_t, Collider*> live;               // registered colliders by id
+    uint64_t removals = 0;                            // colliders that left `live` so far
     ContactTracker tracker;
     std::vector<ContactTracker::Event> events;  // this step's, reused from step to step
     uint64_t nextId = 1;
@@ -357,6 +354,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (part->fixture) e->body->DestroyFixture(part->fixture);
     e->parts.erase(part);
     impl_->live.erase(collider.id_);
+    ++impl_->removals;
     std::erase(colliders_, &collider);
     collider.world_ = nullptr;
     collider.entry_ = nullptr;
@@ -429,9 +427,9 @@ void PhysicsWorld::Impl::PreStep(BodyEntry& e, float dt) {
     if (shapesChanged) e.appliedMass = -1;
     Rigidbody* rb = e.rigidbody;
     if (rb) ApplySettings(e);
-    const Transform& t = e.object->transform;
-    const Vec3 p = t.position();
-    const float yaw = t.yaw();
+    Vec3 p;
+    float yaw = 0;
+    e.object->transform.WorldPose(p, yaw);
     if (p.x != e.lastPosition.x || p.z != e.lastPosition.z || yaw != e.lastYaw) {
         e.body->SetTransform(ToB2(p), PlanarPose::AngleFromYaw(yaw));
         e.body->SetAwake(true);
@@ -472,23 +470,30 @@ void PhysicsWorld::Impl::PostStep(BodyEntry& e, float dt) {
         rb->IntegrateHeight(dt, owner.gravity);
     }
     Transform& t = e.object->transform;
-    t.SetPosition(FromB2(e.body->GetPosition(), rb->height));
-    if (!rb->freezeRotation) SetWorldYaw(*e.object, PlanarPose::YawFromAngle(e.body->GetAngle()));
-    e.lastPosition = t.position();
-    e.lastYaw = t.yaw();
+    const float yaw = PlanarPose::YawFromAngle(e.body->GetAngle());
+    t.SetWorldPose(FromB2(e.body->GetPosition(), rb->height), rb->freezeRotation ? nullptr : &yaw);
+    t.WorldPose(e.lastPosition, e.lastYaw);
 }
 
 void PhysicsWorld::Impl::Deliver(const ContactTracker::Event& ev) {
     // Re-checked before every call: a callback may remove either collider,
     // and an object marked destroyed takes no further part.
+    // The lookups are repeated only once a collider has left meanwhile.
+    Collider* ca = nullptr;
+    Collider* cb = nullptr;
+    uint64_t seen = removals - 1;
     const auto alive = [&] {
-        auto ia = live.find(ev.a), ib = live.find(ev.b);
-        return ia != live.end() && ib != live.end() && !ia->second->object().destroyed() &&
-               !ib->second->object().destroyed();
+        if (seen != removals) {
+            seen = removals;
+            auto ia = live.find(ev.a), ib = live.find(ev.b);
+            ca = ia != live.end() ? ia->second : nullptr;
+            cb = ib != live.end() ? ib->second : nullptr;
+        }
+        return ca && cb && !ca->object().destroyed() && !cb->object().destroyed();
     };
     if (!alive()) return;
-    Object& a = live[ev.a]->object();
-    Object& b = live[ev.b]->object();
+    Object& a = ca->object();
+    Object& b = cb->object();
     const ContactSample& s = ev.sample;
     if (ev.trigger) {
         NotifyAll(a, alive, [&](Component& c) { c.OnTriggerEnter(b); });

@@ -1,8 +1,10 @@
 #include "platform/render/Visual.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/Painter.h"
 
 namespace eng {
@@ -39,7 +41,16 @@ void WorldPainter::FillFlatPolygon(Vec3 origin, std::span<const Vec2> points, fl
     painter_.FillPolygon(screen, color);
 }
 
+// The callers' segment counts are for a disc filling much of the screen;
+// a smaller one on screen gets fewer, as many as keep each chord within
+// MeshBuilder's error of the true rim (under a third of a pixel).
+int WorldPainter::SegmentsOnScreen(Vec3 center, float radius, int segments) const {
+    const float pixels = Scale(center) * radius;
+    return std::clamp(MeshBuilder::SegmentsFor(pixels), std::min(segments, 12), segments);
+}
+
 void WorldPainter::FillFlatCircle(Vec3 center, float radius, Color color, int segments) const {
+    segments = SegmentsOnScreen(center, radius, segments);
     std::vector<Vec2> pts;
     pts.reserve(static_cast<size_t>(segments));
     for (int i = 0; i < segments; ++i) {
@@ -52,6 +63,7 @@ void WorldPainter::FillFlatCircle(Vec3 center, float radius, Color color, int se
 void WorldPainter::StrokeFlatCircle(Vec3 center, float radius, float width, Color color, int segments) const {
     // Quads between the inner and outer rims, each a small convex polygon.
     const float r0 = radius - width * 0.5f, r1 = radius + width * 0.5f;
+    segments = SegmentsOnScreen(center, r1, segments);
     for (int i = 0; i < segments; ++i) {
         const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);

@@ -31,6 +31,8 @@ public:
     void FillFlatRoundedRect(Vec3 center, float width, float depth, float radius, Color color) const;
 
 private:
+    int SegmentsOnScreen(Vec3 center, float radius, int segments) const;
+
     Painter& painter_;
     const Camera& camera_;
 };

@@ -55,13 +55,20 @@ fs::path NextFreeBadName(const fs::path& path) {
     return {};
 }
 
-// Creates or truncates `path` and writes, fsyncs and closes it. Empty on
-// success, else what failed; a failed file is removed.
+// Creates or overwrites `path` with `content` and fsyncs and closes it.
+// Empty on success, else what failed; a failed file is removed. An existing
+// file is written over in place and then cut to length rather than opened
+// with O_TRUNC: the store's commits rewrite a file of about the same size
+// every time, and freeing all its pages only to take them again costs more
+// than the write itself on tmpfs.
 std::string WriteAndSync(const fs::path& path, std::string_view content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return "creating '" + path.string() + "' failed: " + std::strerror(errno);
     ++Counters().writes;
+    // Cut only what an older, longer content leaves behind the new one.
+    const auto size = static_cast<off_t>(content.size());
     bool ok = WriteAll(fd, content);
+    if (ok && ::lseek(fd, 0, SEEK_END) != size) ok = ::ftruncate(fd, size) == 0;
     if (ok) {
         ++Counters().fsyncs;
         ok = ::fsync(fd) == 0;

@@ -75,29 +75,43 @@ std::string LineNo(size_t index) { return "line " + std::to_string(index + 1) + 
 
 }  // namespace
 
-std::string EscapeStoreText(std::string_view raw, bool escapeSpace) {
-    std::string out;
-    out.reserve(raw.size());
-    for (char c : raw) {
-        auto u = static_cast<unsigned char>(c);
-        switch (c) {
+namespace {
+
+bool NeedsEscape(unsigned char u, bool escapeSpace) {
+    return u == '\\' || u < 0x20 || u == 0x7f || (escapeSpace && u == ' ');
+}
+
+// Appends `raw` escaped; runs of plain characters go in whole (a commit
+// encodes every key and value of the store).
+void AppendEscaped(std::string& out, std::string_view raw, bool escapeSpace) {
+    size_t plain = 0;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const auto u = static_cast<unsigned char>(raw[i]);
+        if (!NeedsEscape(u, escapeSpace)) continue;
+        out.append(raw.data() + plain, i - plain);
+        plain = i + 1;
+        switch (u) {
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
-            case ' ':
-                out += escapeSpace ? "\\s" : " ";
-                break;
-            default:
-                if (u < 0x20 || u == 0x7f) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\x%02x", u);
-                    out += buf;
-                } else {
-                    out += c;
-                }
+            case ' ': out += "\\s"; break;
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\x%02x", u);
+                out += buf;
+            }
         }
     }
+    out.append(raw.data() + plain, raw.size() - plain);
+}
+
+}  // namespace
+
+std::string EscapeStoreText(std::string_view raw, bool escapeSpace) {
+    std::string out;
+    out.reserve(raw.size());
+    AppendEscaped(out, raw, escapeSpace);
     return out;
 }
 
@@ -133,12 +147,16 @@ bool UnescapeStoreText(std::string_view text, std::string& out) {
 std::string EncodeStore(const std::map<std::string, KeyValueStore::Value>& entries) {
     std::string out(kHeader);
     out += '\n';
+    out.reserve(32 * entries.size() + 64);
     for (const auto& [key, value] : entries) {
         out += TypeLetter(value);
         out += ' ';
-        out += EscapeStoreText(key, true);
+        AppendEscaped(out, key, true);
         out += ' ';
-        out += ValueText(value);
+        if (const auto* text = std::get_if<std::string>(&value))
+            AppendEscaped(out, *text, false);
+        else
+            out += ValueText(value);
         out += '\n';
     }
     out += "end " + std::to_string(entries.size()) + "\n";
