@@ -71,12 +71,13 @@ TEST(BalanceLab, RefusesBadArgumentsAndContentThatFailsItsChecks) {
     EXPECT_NE(log.find("bossHealthMultiplier"), std::string::npos) << log;
 }
 
-// The boss fight of level 6 (row 6 with seed 2): its enemy health, column 8.
+// The first boss fight (level 6) of seed 2: its enemy health, column 8.
 double BossHealth(const std::string& contentArgs) {
-    GameProcess run = GameProcess::Run("--headless --autoplay --levels 6 --seed 2" + contentArgs, "");
+    GameProcess run = GameProcess::Run("--headless --autoplay --levels 12 --seed 2" + contentArgs, "");
     std::istringstream csv(run.out);
     std::string line;
-    for (int i = 0; i <= 6; ++i) std::getline(csv, line);
+    while (std::getline(csv, line) && line.find(",boss,") == std::string::npos) {
+    }
     std::istringstream cells(line);
     std::string cell;
     for (int i = 0; i < 8; ++i) std::getline(cells, cell, ',');
@@ -89,7 +90,7 @@ TEST(ContentFolder, TheGamePlaysOnTheGivenFolderAndChecksItAsStrictly) {
     const fs::path doubled = ContentWith(dir, "bossHealthMultiplier", 2.0);
     const double shipped = BossHealth("");
     EXPECT_GT(shipped, 0);
-    EXPECT_DOUBLE_EQ(BossHealth(" --content " + doubled.string()), shipped * 2);
+    EXPECT_NEAR(BossHealth(" --content " + doubled.string()), shipped * 2, 0.2);  // the report rounds to 0.1
     fs::remove_all(doubled);
 
     const fs::path tuned = ContentWith(dir, "bossHealthMultiplier", 1000);

@@ -116,7 +116,7 @@ TEST(TuningCatalog, ShippedValuesLoadAndBadOnesAreNamed) {
     EXPECT_EQ(t.scrapRewardSpinnerMultiplier, 10);
     EXPECT_EQ(t.skillFillMultipliers.size(), 3u);
     EXPECT_EQ(t.skillDurationMultipliers.size(), 3u);
-    EXPECT_FLOAT_EQ(t.difficultyMultiplier, 1.08f);  // the shipped balance: enemies 8% above the board's reach
+    EXPECT_FLOAT_EQ(t.difficultyMultiplier, 1.35f);  // the shipped balance: enemies 35% above the board's reach (skills and scrap builds help the board)
     const std::string bad = LoadError("tuning.json", R"({"speedMultiplier": "fast"})", LoadTuning);
     EXPECT_NE(bad.find("tuning.json"), std::string::npos) << bad;
 }

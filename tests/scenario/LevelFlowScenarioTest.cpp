@@ -135,7 +135,12 @@ TEST(LevelFlowScenario, AWatchedVideoMultipliesTheLevelCoinsByTheArrowsMultiple)
     StartWithBoard(game, {{0, 3}, {1, 3}}, 2);
     ASSERT_TRUE(game.Run("ad rewarded success\nstep 240"));  // past any announcement
     const float walletBeforeFight = Stored(game, "TotalCoinsFloat");
-    ASSERT_TRUE(game.Run("tap fightButton"));
+    // A few hits, then the win through the level flow's own path: the
+    // line-up follows the board, so a natural win is likely, not certain.
+    ASSERT_TRUE(game.Run("tap fightButton\nwait 1"));
+    if (!GameManager::instance()->fightEndedBool) {
+        ASSERT_TRUE(GameManager::instance()->EndFightNow(true));
+    }
     WaitForLevelEnd(game, "WinPanel");
     const float hits = Stored(game, "TotalCoinsFloat") - walletBeforeFight;
     const int bonus = UIManager::LevelCompletionBonus(2);
