@@ -1,5 +1,7 @@
 #include "foundation/SoundManager.h"
 
+#include <algorithm>
+
 #include "foundation/GameServices.h"
 #include "foundation/settings/GameSettings.h"
 #include "platform/audio/AudioService.h"
@@ -7,9 +9,21 @@
 
 bool SoundManager::ShouldPlaySound() { return GameSettings::Sound.Get() == "True"; }
 
-void SoundManager::PlayClip(const std::string& clip) {
+void SoundManager::PlayClip(const std::string& clip, float pitch) {
     if (!ShouldPlaySound()) return;
-    GameServices::audio().Play(clip);
+    GameServices::audio().Play(clip, pitch);
+}
+
+void SoundManager::ScrapBuildPopSound() {
+    if (!ShouldPlaySound()) return;
+    PlayClip("GauntletPop", scrapBuildPitch_);
+    constexpr float kTop = 1.3f;
+    if (scrapBuildPitch_ >= kTop) {
+        // A cosmetic draw: it must not move the game's own random sequence.
+        scrapBuildPitch_ = engine().cosmetic.Range(0, 2) == 0 ? kTop : 1.32f;
+    } else {
+        scrapBuildPitch_ = std::clamp(scrapBuildPitch_ + 0.009f, 0.5f, kTop);
+    }
 }
 
 void SoundManager::HitSound() {

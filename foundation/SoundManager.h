@@ -30,6 +30,12 @@ public:
     void GauntletLevelUpSound() { PlayClip("GauntletLevelUp"); }
     void GauntletFailSound() { PlayClip("GauntletFail"); }
     void GauntletPopSound() { PlayClip("GauntletPop"); }
+    // The scrap build's pop: plays at the build's pitch, then raises it by
+    // 0.009 (0.5..1.3; at the top it jitters between 1.3 and 1.32).
+    void ScrapBuildPopSound();
+    // The build stopped or finished: the next pop starts at pitch 1 again.
+    void ResetScrapBuildPitch() { scrapBuildPitch_ = 1.0f; }
+    float scrapBuildPitch() const { return scrapBuildPitch_; }
     void GauntletRunSuccessSound() { PlayClip("GauntletRunSuccess"); }
     void GauntletSlotMachineSound() { PlayClip("GauntletSlotMachine"); }
     void GauntletFreezeEffectSound() { PlayClip("GauntletFreezeEffect"); }
@@ -56,5 +62,6 @@ public:
     void OnAdStopped();
 
 private:
-    void PlayClip(const std::string& clip);
+    void PlayClip(const std::string& clip, float pitch = 1.0f);
+    float scrapBuildPitch_ = 1.0f;
 };

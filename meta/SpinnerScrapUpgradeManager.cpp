@@ -140,6 +140,7 @@ void SpinnerScrapUpgradeManager::StopFlowAction() {
     GameSettings::ScrapUpgradePercentage.Set(currentPercentage());
     currentMaskSpinner.shouldRotate = false;
     scrapButtonOnHold = false;
+    if (SoundManager* sound = SoundManager::instance()) sound->ResetScrapBuildPitch();
     released_ = true;
     if (!view) return;
     if (view->scrapStream) view->scrapStream->object().SetActive(false);
@@ -183,7 +184,7 @@ void SpinnerScrapUpgradeManager::ShowStep(const DisplayStep& step) {
     const ScrapBuildCatalog& tuning = ScrapBuildCatalog::Shipped();
     if (timeBetweenTwoSoundPop > tuning.upgradePopSoundInterval) {
         timeBetweenTwoSoundPop = 0;
-        if (SoundManager* sound = SoundManager::instance()) sound->GauntletPopSound();
+        if (SoundManager* sound = SoundManager::instance()) sound->ScrapBuildPopSound();
     }
     if (timeBetweenTwoVibrationPop > tuning.upgradeVibrationInterval) {
         timeBetweenTwoVibrationPop = 0;
@@ -199,7 +200,10 @@ void SpinnerScrapUpgradeManager::ShowStep(const DisplayStep& step) {
         if (auto* e = Events()) e->ScrapUpgradeComplete();
         StopFlowAction();
         ++numOfUnlockActionTriggered;
-        if (SoundManager* sound = SoundManager::instance()) sound->GauntletUnlockSound();
+        if (SoundManager* sound = SoundManager::instance()) {
+            sound->ResetScrapBuildPitch();
+            sound->GauntletUnlockSound();
+        }
         timeBetweenTwoSoundPop = timeBetweenTwoVibrationPop = 1;
         GameSettings::ScrapUpgradePercentage.Set(0);
         if (SpinnerManager* sm = SpinnerManager::instance()) sm->UpgradeSpawnSpinner();

@@ -17,7 +17,7 @@ void AudioService::RegisterClip(const std::string& name, const ClipRecipe& recip
 
 bool AudioService::HasClip(const std::string& name) const { return clips_.count(name) > 0; }
 
-void AudioService::Play(const std::string& name) {
+void AudioService::Play(const std::string& name, float pitch) {
     if (!HasClip(name)) {
         if (warnedUnknown_.insert(name).second) Log::Warning("Audio: unknown clip '" + name + "'");
         return;
@@ -25,7 +25,8 @@ void AudioService::Play(const std::string& name) {
     if (paused_) return;
     if (played_.size() >= 2 * kMaxRecordedPlays) played_.erase(played_.begin(), played_.end() - (kMaxRecordedPlays - 1));
     played_.push_back(name);
-    DoPlay(name);
+    lastPitch_ = std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
+    DoPlay(name, lastPitch_);
 }
 
 const std::vector<std::string>& AudioService::Played() const {

@@ -25,8 +25,11 @@ public:
     bool HasClip(const std::string& name) const;
     // Starts the clip on top of whatever already plays. An unknown name logs
     // one warning (the first time it is asked for) and does nothing. While
-    // paused nothing starts and nothing is recorded.
-    void Play(const std::string& name);
+    // paused nothing starts and nothing is recorded. `pitch` plays it that
+    // many times faster and higher (clamped to kMinPitch..kMaxPitch).
+    void Play(const std::string& name, float pitch = 1.0f);
+    static constexpr float kMinPitch = 0.25f;
+    static constexpr float kMaxPitch = 4.0f;
 
     // 0 = silent, 1 = full; values outside are clamped.
     void SetVolume(float volume);
@@ -40,6 +43,8 @@ public:
     // Names of the clips started, oldest first (bounded, see above).
     const std::vector<std::string>& Played() const;
     void ClearPlayed() { played_.clear(); }
+    // The pitch of the last clip started (1 before any).
+    float LastPitch() const { return lastPitch_; }
 
     // "mixer" or "silent"; for logs and tests.
     virtual const char* BackendName() const = 0;
@@ -47,7 +52,7 @@ public:
 protected:
     AudioService() = default;
     virtual void DoRegister(const std::string& name, const ClipRecipe& recipe) = 0;
-    virtual void DoPlay(const std::string& name) = 0;
+    virtual void DoPlay(const std::string& name, float pitch) = 0;
     virtual void DoSetVolume(float volume) = 0;
     virtual void DoPause(bool paused) = 0;
 
@@ -58,6 +63,7 @@ private:
     // whole record; Played() trims to the bound.
     mutable std::vector<std::string> played_;
     float volume_ = 1.0f;
+    float lastPitch_ = 1.0f;
     bool paused_ = false;
 };
 

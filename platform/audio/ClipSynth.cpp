@@ -164,4 +164,18 @@ std::vector<int16_t> Synthesize(const ClipRecipe& recipe, int sampleRate) {
     return pcm;
 }
 
+ClipRecipe Pitched(const ClipRecipe& recipe, float pitch) {
+    ClipRecipe out = recipe;
+    for (ClipSegment& s : out.segments) {
+        if (s.start) *s.start /= pitch;
+        s.fromHz *= pitch;
+        s.toHz *= pitch;
+        s.duration /= pitch;
+        s.attack /= pitch;
+        s.decay /= pitch;
+        s.vibratoHz *= pitch;
+    }
+    return out;
+}
+
 }  // namespace eng

@@ -18,4 +18,8 @@ inline constexpr float kMaxClipSeconds = 4.0f;
 // clicks. An empty recipe or a non-positive rate gives an empty vector.
 std::vector<int16_t> Synthesize(const ClipRecipe& recipe, int sampleRate);
 
+// The recipe played `pitch` times faster, as a tape would: every frequency
+// times `pitch`, every time divided by it (pitch > 0).
+ClipRecipe Pitched(const ClipRecipe& recipe, float pitch);
+
 }  // namespace eng

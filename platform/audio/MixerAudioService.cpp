@@ -68,6 +68,7 @@ MixerAudioService::MixerAudioService(DeviceFormat device) : device_(device) {}
 
 MixerAudioService::~MixerAudioService() {
     Mix_HaltChannel(-1);
+    pitched_.clear();
     clips_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -78,14 +79,21 @@ const char* MixerAudioService::BackendName() const { return "mixer"; }
 
 void MixerAudioService::DoRegister(const std::string& name, const ClipRecipe& recipe) {
     clips_.erase(name);  // an older clip of that name stops and is freed
+    std::erase_if(pitched_, [&](const auto& entry) { return entry.first.starts_with(name + "@"); });
+    recipes_[name] = recipe;
+    if (auto clip = Build(name, recipe)) clips_[name] = std::move(clip);
+}
+
+std::unique_ptr<MixerAudioService::Clip> MixerAudioService::Build(const std::string& name,
+                                                                  const ClipRecipe& recipe) const {
     const std::vector<int16_t> pcm = Synthesize(recipe, device_.rate);
-    if (pcm.empty()) return;  // nothing audible; Play stays a no-op
+    if (pcm.empty()) return nullptr;  // nothing audible; Play stays a no-op
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, device_.rate, static_cast<SDL_AudioFormat>(device_.format),
                           static_cast<Uint8>(device_.channels), device_.rate) < 0) {
         Log::Warning("Audio: cannot convert clip '" + name + "': " + SDL_GetError());
-        return;
+        return nullptr;
     }
     auto clip = std::make_unique<Clip>();
     const int srcBytes = static_cast<int>(pcm.size() * sizeof(int16_t));
@@ -95,22 +103,32 @@ void MixerAudioService::DoRegister(const std::string& name, const ClipRecipe& re
     cvt.len = srcBytes;
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
         Log::Warning("Audio: cannot convert clip '" + name + "': " + SDL_GetError());
-        return;
+        return nullptr;
     }
     const Uint32 length = cvt.needed ? static_cast<Uint32>(cvt.len_cvt) : static_cast<Uint32>(srcBytes);
     clip->chunk = Mix_QuickLoad_RAW(clip->bytes.data(), length);
     if (!clip->chunk) {
         Log::Warning("Audio: cannot load clip '" + name + "': " + Mix_GetError());
-        return;
+        return nullptr;
     }
-    clips_[name] = std::move(clip);
+    return clip;
 }
 
-void MixerAudioService::DoPlay(const std::string& name) {
+void MixerAudioService::DoPlay(const std::string& name, float pitch) {
     auto it = clips_.find(name);
     if (it == clips_.end()) return;
+    Mix_Chunk* chunk = it->second->chunk;
+    const long thousandths = std::lround(pitch * 1000.0f);
+    if (thousandths != 1000) {
+        const std::string key = name + "@" + std::to_string(thousandths);
+        auto variant = pitched_.find(key);
+        if (variant == pitched_.end())
+            variant = pitched_.emplace(key, Build(name, Pitched(recipes_.at(name), static_cast<float>(thousandths) / 1000.0f))).first;
+        if (!variant->second) return;
+        chunk = variant->second->chunk;
+    }
     // -1 = every channel busy: the one-shot is dropped, like a full voice pool.
-    Mix_PlayChannel(-1, it->second->chunk, 0);
+    Mix_PlayChannel(-1, chunk, 0);
 }
 
 void MixerAudioService::DoSetVolume(float volume) {

@@ -20,7 +20,7 @@ public:
 
 protected:
     void DoRegister(const std::string& name, const ClipRecipe& recipe) override;
-    void DoPlay(const std::string& name) override;
+    void DoPlay(const std::string& name, float pitch) override;
     void DoSetVolume(float volume) override;
     void DoPause(bool paused) override;
 
@@ -33,9 +33,14 @@ private:
     struct Clip;
 
     explicit MixerAudioService(DeviceFormat device);
+    // The clip in device format; nullptr (logged) when it cannot be made.
+    std::unique_ptr<Clip> Build(const std::string& name, const ClipRecipe& recipe) const;
 
     DeviceFormat device_;
     std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
+    std::unordered_map<std::string, ClipRecipe> recipes_;
+    // Pitched variants, made on first play, by name and pitch in thousandths.
+    std::unordered_map<std::string, std::unique_ptr<Clip>> pitched_;
 };
 
 }  // namespace eng

@@ -6,7 +6,7 @@ namespace eng {
 // the record of plays.
 const char* SilentAudioService::BackendName() const { return "silent"; }
 void SilentAudioService::DoRegister(const std::string&, const ClipRecipe&) {}
-void SilentAudioService::DoPlay(const std::string&) {}
+void SilentAudioService::DoPlay(const std::string&, float) {}
 void SilentAudioService::DoSetVolume(float) {}
 void SilentAudioService::DoPause(bool) {}
 

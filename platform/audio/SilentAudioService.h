@@ -12,7 +12,7 @@ public:
 
 protected:
     void DoRegister(const std::string& name, const ClipRecipe& recipe) override;
-    void DoPlay(const std::string& name) override;
+    void DoPlay(const std::string& name, float pitch) override;
     void DoSetVolume(float volume) override;
     void DoPause(bool paused) override;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ScrapBuildCatalog.h"
+#include "foundation/SoundManager.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
@@ -65,7 +66,11 @@ TEST(ScrapUpgradeScenario, AReleaseStoresTheShareAndTheNextVisitResumesFromIt) {
                          "\nset int ScrapUpgradeShouldLoad 1\nload 1\nwait 1"));
     EXPECT_EQ(game.State()["texts"].value("scrapRemainingText", ""), remaining);
     // Part-way through a press and release of its own: the wallet pays only what flowed.
-    ASSERT_TRUE(game.Run("press scrapUpgradeButton\nwait 0.5\nrelease scrapUpgradeButton\nwait 1"));
+    ASSERT_TRUE(game.Run("press scrapUpgradeButton\nwait 0.5"));
+    // The pops rise in pitch while the button is held and start again at 1.
+    EXPECT_GT(SoundManager::instance()->scrapBuildPitch(), 1.0f);
+    ASSERT_TRUE(game.Run("release scrapUpgradeButton\nwait 1"));
+    EXPECT_EQ(SoundManager::instance()->scrapBuildPitch(), 1.0f);
     s = Settings(game);
     const int left = s.value("TotalScraps", -1);
     const float share = s.value("ScrapUpgradePercentage", 0.0f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/audio/AudioService.h"
 #include "platform/audio/SilentAudioService.h"
 #include "platform/core/Log.h"
@@ -77,7 +79,15 @@ TEST(CreateAudioService, WithDeviceWorksWhicheverBackendOpensAndReopens) {
         audio->PauseAll();
         audio->ResumeAll();
         audio->Play("Merge");
-        EXPECT_EQ(audio->Played().size(), 2u) << audio->BackendName();
+        // Pitched plays make (and reuse) a variant; a replaced clip drops its variants.
+        audio->Play("Merge", 1.5f);
+        audio->Play("Merge", 1.5f);
+        audio->RegisterClip("Merge", Beep());
+        audio->Play("Merge", 99.0f);
+        EXPECT_EQ(audio->LastPitch(), AudioService::kMaxPitch);
+        audio->Play("Merge", std::numeric_limits<float>::quiet_NaN());
+        EXPECT_EQ(audio->LastPitch(), 1.0f);
+        EXPECT_EQ(audio->Played().size(), 6u) << audio->BackendName();
     }
 }
 

@@ -93,6 +93,18 @@ TEST(ClipSynth, DifferentRecipesGiveDifferentSamples) {
     }
 }
 
+TEST(ClipSynth, APitchedRecipePlaysFasterAndHigher) {
+    ClipSegment s = Tone(Waveform::Sine, 400, 800, 0.2f);
+    s.start = 0.1f;
+    const ClipRecipe base = Recipe({s});
+    const ClipRecipe up = Pitched(base, 2.0f);
+    EXPECT_FLOAT_EQ(up.segments[0].fromHz, 800);
+    EXPECT_FLOAT_EQ(up.segments[0].toHz, 1600);
+    EXPECT_FLOAT_EQ(up.segments[0].duration, 0.1f);
+    EXPECT_FLOAT_EQ(*up.segments[0].start, 0.05f);
+    EXPECT_NEAR(static_cast<double>(Synthesize(up, kRate).size()), Synthesize(base, kRate).size() / 2.0, 2.0);
+}
+
 TEST(ClipSynth, DegenerateInputsGiveBoundedOutputWithoutCrashing) {
     EXPECT_TRUE(Synthesize(ClipRecipe{}, kRate).empty());
     EXPECT_TRUE(Synthesize(Recipe({Tone(Waveform::Sine, 440, 440, 0.1f)}), 0).empty());
