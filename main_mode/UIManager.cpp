@@ -145,9 +145,8 @@ void UIManager::CollectionButtonPressed() {
         events->CollectionButtonClicked(GameSettings::CollectionNewSpinner.Get() != 0 ? 1 : 0);
 }
 
-void UIManager::MissionButtonPressed() {
-    // The missions badge comes with the missions screen; until then none shows.
-    if (auto* events = SpinnerMergeEventManager::instance()) events->MissionsButtonClicked(0);
+void UIManager::MissionButtonPressed(bool badgeShowing) {
+    if (auto* events = SpinnerMergeEventManager::instance()) events->MissionsButtonClicked(badgeShowing ? 1 : 0);
 }
 
 void UIManager::MissionCloseButtonClicked() {

@@ -77,7 +77,8 @@ public:
     void ToogleVibration();
     void SettingButtonPressed();
     void CollectionButtonPressed();
-    void MissionButtonPressed();
+    // Reports the press with whether the missions marker was showing.
+    void MissionButtonPressed(bool badgeShowing);
     void MissionCloseButtonClicked();
     // The new-spinner panel's close control.
     void BladesPannelCloseButtonPressed();

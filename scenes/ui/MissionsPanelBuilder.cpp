@@ -107,7 +107,7 @@ void MissionsPanelBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Objec
     marker.raycastTarget = false;
     handler.NotificationImg = &marker.object();
     open.AddListener([&panel, &ui, &handler] {
-        ui.MissionButtonPressed();
+        ui.MissionButtonPressed(handler.NotificationImg && handler.NotificationImg->activeSelf());
         if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->MissionTutOkay();
         handler.LoadChallenges();
         panel.EnablePanel();

@@ -21,6 +21,12 @@ json Mission(const json& state, const std::string& kind) {
 
 float Wallet(const json& state) { return state["settings"].value("TotalCoinsFloat", 0.0f); }
 
+const json* Find(const std::vector<json>& events, const std::string& name, const std::string& category) {
+    for (const json& e : events)
+        if (e.value("name", "") == name && e.value("category", "") == category) return &e;
+    return nullptr;
+}
+
 // A new install: two purchases and their merge, then the second level, where
 // the missions button shows.
 void MergeThenOpenMissions(HeadlessGame& game) {
@@ -29,16 +35,17 @@ void MergeThenOpenMissions(HeadlessGame& game) {
     EXPECT_EQ(merge["progress"], 1);
     EXPECT_EQ(merge["target"], 1);
     EXPECT_EQ(merge["state"], "active");
-    ASSERT_TRUE(game.Run("tap BladesPannelCloseButton\nset int LevelNoInfinity 1\nload 1\nwait 1\ntap MissionButton"));
-    ASSERT_TRUE(Contains(game.State()["screens"], "ChallengePanel"));
+    ASSERT_TRUE(game.Run("tap BladesPannelCloseButton\nset int LevelNoInfinity 1\nload 1\nwait 1"));
     Events(game);
+    ASSERT_TRUE(game.Run("tap MissionButton"));
+    ASSERT_TRUE(Contains(game.State()["screens"], "ChallengePanel"));
+    // The press reports that the marker of a claimable mission was showing.
+    const std::vector<json> pressed = Events(game);
+    const json* click = Find(pressed, "game_action", "hud_click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->value("value", 0.0), 1.0);
 }
 
-const json* Find(const std::vector<json>& events, const std::string& name, const std::string& category) {
-    for (const json& e : events)
-        if (e.value("name", "") == name && e.value("category", "") == category) return &e;
-    return nullptr;
-}
 
 }  // namespace
 
