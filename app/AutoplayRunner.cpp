@@ -9,6 +9,7 @@
 #include "arena/EnvironmentManager.h"
 #include "main_mode/GameManager.h"
 #include "platform/ui/UiSystem.h"
+#include "services/VandrelSDKBehaviour.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ bool InMergePhase() {
 }
 
 std::string Step(int frames) { return "step " + std::to_string(frames); }
+
+// A player can't touch the board while an advert covers it.
+bool AdvertCovers() {
+    const VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance();
+    return sdk && sdk->network().IsShowing();
+}
 
 }  // namespace
 
@@ -99,6 +106,11 @@ bool AutoplayRunner::PrepareAndStartFight(LevelRecord& record, std::string& erro
     policy_.StartLevel();
     const auto frames = static_cast<int>(kPhaseCapSeconds / GameApp::kFrameSeconds);
     for (int spent = 0; spent < frames;) {
+        if (AdvertCovers()) {
+            Do(Step(kIdleFrames));
+            spent += kIdleFrames;
+            continue;
+        }
         const AutoplayView view = Observe();
         if (auto tap = AutoplayPolicy::Dismissal(view)) {
             Do(*tap);

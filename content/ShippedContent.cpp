@@ -1,5 +1,6 @@
 #include "content/ShippedContent.h"
 
+#include "content/AdvertCatalog.h"
 #include "content/BoardLayout.h"
 #include "content/BossCatalog.h"
 #include "content/LevelCatalog.h"
@@ -16,13 +17,14 @@ std::vector<std::string>& Failures() {
 }  // namespace
 
 const std::vector<std::string>& ShippedContent::Files() {
-    static const std::vector<std::string> files = {"board.json", "bosses.json", "levels.json", "names.txt",
+    static const std::vector<std::string> files = {"adverts.json", "board.json", "bosses.json", "levels.json", "names.txt",
                                                    "nameswithflags.json", "sounds.json", "spinners.json",
                                                    "tuning.json"};
     return files;
 }
 
 bool ShippedContent::Check(std::string& error) {
+    AdvertCatalog::Shipped();
     BoardLayout::Shipped();
     BossCatalog::Shipped();
     LevelCatalog::Shipped();

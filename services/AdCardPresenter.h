@@ -8,7 +8,7 @@ class UiText;
 }  // namespace eng
 
 // The window build's advert: a full-screen card over everything, with the
-// placement, a countdown in unscaled seconds and a close control. Closing a
+// kind of advert (never the placement, which is logged), a countdown in unscaled seconds and a close control. Closing a
 // rewarded video before the countdown ends forfeits its reward.
 class AdCardPresenter : public eng::Component, public eng::AdPresenter {
 public:

@@ -20,6 +20,10 @@ void AdNetworkStandIn::Request(AdKind kind, std::string placement, Done done) {
         ready_.push_back({{kind, std::move(placement), false, "unavailable", kSourceName}, std::move(done)});
         return;
     }
+    if (current_ || !queue_.empty()) {
+        ready_.push_back({{kind, std::move(placement), false, "another advert is showing", kSourceName}, std::move(done)});
+        return;
+    }
     queue_.push_back({kind, std::move(placement), script, std::move(done)});
     if (!current_) StartNext();
 }

@@ -14,7 +14,9 @@ namespace eng {
 // Local stand-in of the phone's advert networks. Every request gets exactly
 // one result, always delivered from Pump() on the main loop and never from
 // inside Request(), as the real networks hand their callbacks over to the
-// main loop. One advert covers the game at a time; later requests queue.
+// main loop. One advert covers the game at a time: a request made while one
+// is open is refused (it fails at the next Pump), so the open requester
+// still hears back and the new one is never left waiting.
 class AdNetworkStandIn {
 public:
     using Done = std::function<void(const AdOutcome&)>;

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/HeadlessGame.h"
+#include "support/TempDir.h"
+
+using nlohmann::json;
+
+namespace {
+
+int Requests(const std::vector<json>& events, const std::string& category) {
+    int n = 0;
+    for (const json& e : events) n += e.value("category", "") == category && e.value("action", "") == "request";
+    return n;
+}
+
+json Adverts(HeadlessGame& game) { return game.State()["adverts"]; }
+
+// The main scene at `levelIndex` after the first-merge onboarding, with the
+// launch's interstitial interval already served.
+void MainSceneAt(HeadlessGame& game, int levelIndex, const std::string& board = "") {
+    ASSERT_TRUE(game.BootToMainScene());
+    ASSERT_TRUE(game.Run("set int MissionFirstTime 1\nset int LevelNoInfinity " + std::to_string(levelIndex) + "\n" +
+                         board + "load 1\nstep 3"));
+    Events(game);
+}
+
+}  // namespace
+
+TEST(AdvertScenario, IdleAdvertAfterFifteenUntouchedSecondsThenGameAndSoundResume) {
+    TempDir dir("idle_ad");
+    HeadlessGame game(dir.path());
+    MainSceneAt(game, 5);
+    // A held pointer is a player at the screen: no idle advert, however long.
+    ASSERT_TRUE(game.Run("pointer down 270 40\nwait 70"));
+    EXPECT_EQ(Requests(Events(game), "idle_ad"), 0);
+
+    ASSERT_TRUE(game.Run("pointer up 270 40\nwait 14.9"));
+    EXPECT_EQ(Requests(Events(game), "idle_ad"), 0);
+    ASSERT_TRUE(game.Run("wait 0.2"));
+    const std::vector<json> events = Events(game);
+    ASSERT_EQ(Requests(events, "idle_ad"), 1);
+    for (const json& e : events)
+        if (e.value("category", "") == "idle_ad") {
+            EXPECT_EQ(e["value"], 15);
+        }
+    json s = game.State();
+    EXPECT_TRUE(s["adverts"]["showing"]);
+    EXPECT_EQ(s["timeScale"], 0.0);
+    EXPECT_EQ(s["adverts"]["soundVolume"], 0.0);
+
+    ASSERT_TRUE(game.Run("wait 1"));
+    s = game.State();
+    EXPECT_FALSE(s["adverts"]["showing"]);
+    EXPECT_FALSE(s["adverts"]["requestOpen"]);
+    EXPECT_EQ(s["timeScale"], 1.0);
+    EXPECT_EQ(s["adverts"]["soundVolume"], 1.0);
+    EXPECT_EQ(s["adverts"]["interstitialsShown"], 1);
+}
+
+TEST(AdvertScenario, EverySceneLoadStartsTheIdleStretchAgain) {
+    TempDir dir("idle_reload");
+    HeadlessGame game(dir.path());
+    MainSceneAt(game, 5);
+    ASSERT_TRUE(game.Run("wait 10\nload 1\nwait 10"));
+    EXPECT_EQ(Requests(Events(game), "idle_ad"), 0) << "the untouched seconds before the load do not count";
+    ASSERT_TRUE(game.Run("wait 5.5"));
+    EXPECT_EQ(Requests(Events(game), "idle_ad"), 1);
+}
+
+TEST(AdvertScenario, LevelEndInterstitialWaitsForThePlayerToLeaveTheResult) {
+    TempDir dir("end_ad");
+    HeadlessGame game(dir.path());
+    // Two level-3 spinners beat level 4's line-up.
+    MainSceneAt(game, 3, "set text Top3_1 Top1_0\nset text Top3_2 Top1_1\nset int Top3_Spinner 2\n");
+    // Past the launch's interval with a finger on the screen (no idle advert).
+    ASSERT_TRUE(game.Run("pointer down 270 40\nwait 61\npointer up 270 40\ntap fightButton"));
+    ASSERT_EQ(Adverts(game)["interstitialsShown"], 0);
+    bool counted = false;
+    for (int i = 0; i < 60 * 40 && !counted; ++i) {
+        ASSERT_TRUE(game.Run("step 1"));
+        const json s = game.State();
+        ASSERT_FALSE(s["adverts"]["showing"]) << "no advert before the result was seen (frame " << i << ")";
+        counted = Contains(s["buttons"], "noThanksButton");
+    }
+    ASSERT_TRUE(counted) << "the level-end panel never offered its buttons";
+    ASSERT_TRUE(game.Run("wait 3"));
+    EXPECT_EQ(Adverts(game)["interstitialsShown"], 0) << "the panel stays uncovered while the player looks";
+    ASSERT_TRUE(game.Run("tap noThanksButton\nstep 2"));
+    EXPECT_EQ(Adverts(game)["interstitialsShown"], 1);
+    EXPECT_EQ(Requests(Events(game), "level_end"), 1);
+}
+
+TEST(AdvertScenario, NoInterstitialInTheFirstLevels) {
+    TempDir dir("first_levels");
+    HeadlessGame game(dir.path());
+    MainSceneAt(game, 1);
+    ASSERT_TRUE(game.Run("wait 80"));  // well past the interval, untouched
+    EXPECT_GE(Requests(Events(game), "idle_ad"), 1);
+    EXPECT_EQ(Adverts(game)["interstitialsShown"], 0);
+}
