@@ -157,6 +157,7 @@ void HeadlessDriver::RegisterWorldCommands() {
         return true;
     };
     commands_["ad"] = [this](const Args& a) { return Ad(a); };
+    commands_["where"] = [this](const Args& a) { return Where(a); };
     commands_["clock"] = [this](const Args& a) { return Clock(a); };
     commands_["remote"] = [this](const Args& a) {
         if (a.size() < 3) return Fail("remote needs KEY VALUE");
@@ -240,6 +241,23 @@ bool HeadlessDriver::Ad(const Args& a) {
     if (!kind || !script) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable");
     if (!sdk) return Fail("the publisher services are not running");
     sdk->network().SetScript(*kind, *script);
+    return true;
+}
+
+bool HeadlessDriver::Where(const Args& a) {
+    std::optional<eng::Vec2> point;
+    long long slot = 0;
+    EnvironmentManager* env = EnvironmentManager::instance();
+    if (a.size() == 3 && a[1] == "slot" && ToInt(a[2], slot) && env && slot >= 0 &&
+        slot < static_cast<long long>(env->playerGridPositions.size())) {
+        const SpawnPoint* p = env->playerGridPositions[static_cast<size_t>(slot)];
+        point = app_.CurrentCamera().WorldToScreen(p->object().transform.position() + p->offset).position;
+    } else if (a.size() == 2) {
+        point = app_.ui().CenterOf(a[1]);
+    }
+    if (!point) return Fail("where needs a visible interface element NAME or 'slot N' of the player's board");
+    out_ << "where " << (a.size() == 3 ? "slot " + a[2] : a[1]) << " " << static_cast<int>(point->x) << " " << static_cast<int>(point->y) << "\n"
+         << std::flush;
     return true;
 }
 

@@ -39,6 +39,9 @@ private:
     bool Drag(const Args& a);
     bool Pointer(const Args& a);
     bool Ad(const Args& a);
+    // `where NAME` / `where slot N`: the reference-pixel point a tap or a drag
+    // would press, for scripts that drive the window with real input.
+    bool Where(const Args& a);
     bool Clock(const Args& a);
     bool Set(const Args& a);
     bool Screenshot(const Args& a);

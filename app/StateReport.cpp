@@ -41,7 +41,7 @@ json StateReport::Build(GameApp& app) {
     state["board"] = DebugState::Produce("board");
     state["enemies"] = DebugState::Produce("enemies");
     state["fighters"] = DebugState::Produce("fighters");
-    state["adverts"] = DebugState::Produce("adverts");
+    state["publisher"] = DebugState::Produce("publisher");
     state["screens"] = ui.VisiblePanelNames();
     state["buttons"] = ui.VisibleButtonNames();
     json texts = json::object();

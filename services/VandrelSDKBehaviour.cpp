@@ -36,7 +36,7 @@ void VandrelSDKBehaviour::Start() {
     eng::Random& random = settings_.random ? *settings_.random : GameRandom::Get();
     testGroups_.Begin(random, [this](int group) { OnTestGroupArrived(group); });
     pacing_.Begin(Now());
-    DebugState::Register("adverts", [this] { return Describe(); });
+    DebugState::Register("publisher", [this] { return Describe(); });
 }
 
 double VandrelSDKBehaviour::Now() const { return engine().time.unscaledTime; }
@@ -67,7 +67,7 @@ void VandrelSDKBehaviour::Update() {
 
 void VandrelSDKBehaviour::OnDestroy() {
     network_.SetPresenter(nullptr);
-    DebugState::Unregister("adverts");
+    DebugState::Unregister("publisher");
     // Never leave the game frozen under an advert that can no longer end.
     if (covering_) VandrelSDK::OnAdStop().Raise();
     covering_ = false;

@@ -16,7 +16,7 @@ int Requests(const std::vector<json>& events, const std::string& category) {
     return n;
 }
 
-json Adverts(HeadlessGame& game) { return game.State()["adverts"]; }
+json Adverts(HeadlessGame& game) { return game.State()["publisher"]; }
 
 // The main scene at `levelIndex` after the first-merge onboarding, with the
 // launch's interstitial interval already served.
@@ -47,17 +47,17 @@ TEST(AdvertScenario, IdleAdvertAfterFifteenUntouchedSecondsThenGameAndSoundResum
             EXPECT_EQ(e["value"], 15);
         }
     json s = game.State();
-    EXPECT_TRUE(s["adverts"]["showing"]);
+    EXPECT_TRUE(s["publisher"]["showing"]);
     EXPECT_EQ(s["timeScale"], 0.0);
-    EXPECT_EQ(s["adverts"]["soundVolume"], 0.0);
+    EXPECT_EQ(s["publisher"]["soundVolume"], 0.0);
 
     ASSERT_TRUE(game.Run("wait 1"));
     s = game.State();
-    EXPECT_FALSE(s["adverts"]["showing"]);
-    EXPECT_FALSE(s["adverts"]["requestOpen"]);
+    EXPECT_FALSE(s["publisher"]["showing"]);
+    EXPECT_FALSE(s["publisher"]["requestOpen"]);
     EXPECT_EQ(s["timeScale"], 1.0);
-    EXPECT_EQ(s["adverts"]["soundVolume"], 1.0);
-    EXPECT_EQ(s["adverts"]["interstitialsShown"], 1);
+    EXPECT_EQ(s["publisher"]["soundVolume"], 1.0);
+    EXPECT_EQ(s["publisher"]["interstitialsShown"], 1);
 }
 
 TEST(AdvertScenario, EverySceneLoadStartsTheIdleStretchAgain) {
@@ -82,7 +82,7 @@ TEST(AdvertScenario, LevelEndInterstitialWaitsForThePlayerToLeaveTheResult) {
     for (int i = 0; i < 60 * 40 && !counted; ++i) {
         ASSERT_TRUE(game.Run("step 1"));
         const json s = game.State();
-        ASSERT_FALSE(s["adverts"]["showing"]) << "no advert before the result was seen (frame " << i << ")";
+        ASSERT_FALSE(s["publisher"]["showing"]) << "no advert before the result was seen (frame " << i << ")";
         counted = Contains(s["buttons"], "noThanksButton");
     }
     ASSERT_TRUE(counted) << "the level-end panel never offered its buttons";
