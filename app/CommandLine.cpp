@@ -34,13 +34,15 @@ bool CheckAutoplayFlags(Options& out, std::string& error) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: spinners [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--test-group N]\n"
+    return "usage: spinners [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--test-group N] "
+           "[--platform android|ios|desktop]\n"
            "       spinners --headless --autoplay [--levels N] [--seed N] [--data-dir DIR] [--report FILE] [--plot FILE]\n"
            "  --headless       no window and no sound card; commands from --script FILE or standard input\n"
            "  --data-dir DIR   folder of everything the game stores (default: $XDG_DATA_HOME/spinners)\n"
            "  --seed N         seed of the game's random generator\n"
            "  --script FILE    headless commands, one a line\n"
            "  --test-group N   force the player's test group (1 to 3)\n"
+           "  --platform P     play as android, ios or desktop (default); phones get app-open adverts\n"
            "  --autoplay       the game plays itself; progress on standard error, report on standard output\n"
            "  --levels N       autoplay: number of fights to play (default 10)\n"
            "  --report FILE    autoplay: write the CSV report to FILE instead of standard output\n"
@@ -90,6 +92,13 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
                 return false;
             }
             out.testGroup = group;
+        } else if (arg == "--platform") {
+            if (!value(v)) return false;
+            if (v != "desktop" && v != "android" && v != "ios") {
+                error = "--platform needs android, ios or desktop, got '" + std::string(v) + "'";
+                return false;
+            }
+            out.platform = v;
         } else if (arg == "--autoplay") {
             out.autoplay = true;
         } else if (arg == "--levels") {

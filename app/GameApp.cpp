@@ -82,6 +82,10 @@ void GameApp::BindServices(const Options& options) {
     // Headless runs keep their own clock, so the same script replays alike.
     device_.UseSimulatedClock(headless_);
     device_.SetAppVersion(SPINNERS_VERSION);
+    if (options.platform != "desktop") {
+        device_.SetMobile(true);
+        device_.SetPlatformName(options.platform == "android" ? "Android" : "IPhonePlayer");
+    }
     SettingsStore::Bind(&store_);
     // The one owner of the seed: every game-state draw comes from GameRandom.
     GameRandom::Seed(options.seed);

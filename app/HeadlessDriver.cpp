@@ -233,7 +233,17 @@ bool HeadlessDriver::Pointer(const Args& a) {
     return true;
 }
 
+bool HeadlessDriver::AdLoadDelay(const Args& a) {
+    double s = 0;
+    VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance();
+    if (a.size() != 3 || !ToFloatIn(a[2], 0, kMaxAdLoadSeconds, s)) return Fail("ad load-delay needs SECONDS from 0 to 600");
+    if (!sdk) return Fail("the publisher services are not running");
+    sdk->network().SetLoadSeconds(static_cast<float>(s));
+    return true;
+}
+
 bool HeadlessDriver::Ad(const Args& a) {
+    if (a.size() == 3 && a[1] == "load-delay") return AdLoadDelay(a);
     if (a.size() != 3) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable");
     const auto kind = eng::ParseAdKind(a[1]);
     const auto script = eng::ParseAdScript(a[2]);

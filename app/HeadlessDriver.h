@@ -42,6 +42,10 @@ private:
     // `where NAME` / `where slot N`: the reference-pixel point a tap or a drag
     // would press, for scripts that drive the window with real input.
     bool Where(const Args& a);
+    // `ad load-delay S`: unscaled seconds an advert that loads ahead (the
+    // app-open format) takes to load.
+    bool AdLoadDelay(const Args& a);
+    static constexpr double kMaxAdLoadSeconds = 600;
     bool Clock(const Args& a);
     bool Set(const Args& a);
     bool Screenshot(const Args& a);

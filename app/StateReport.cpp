@@ -42,6 +42,7 @@ json StateReport::Build(GameApp& app) {
     state["enemies"] = DebugState::Produce("enemies");
     state["fighters"] = DebugState::Produce("fighters");
     state["publisher"] = DebugState::Produce("publisher");
+    if (state["publisher"].is_object()) state["publisher"]["appOpen"] = DebugState::Produce("appOpen");
     state["screens"] = ui.VisiblePanelNames();
     state["buttons"] = ui.VisibleButtonNames();
     json texts = json::object();

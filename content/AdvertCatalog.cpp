@@ -12,7 +12,10 @@ namespace {
 constexpr double kMaxSeconds = 24 * 3600;
 
 void ReadRoot(const json& root, AdvertCatalog& a) {
-    RequireObject(root, "", {"interstitialFreeLevels", "interstitialIntervalSeconds", "idleHintDelaySeconds"});
+    RequireObject(root, "", {"interstitialFreeLevels", "interstitialIntervalSeconds", "idleHintDelaySeconds",
+                             "appOpenAndroidAdUnit", "appOpenIOSAdUnit"});
+    a.appOpenAndroidAdUnit = Text(Member(root, "appOpenAndroidAdUnit", ""), "appOpenAndroidAdUnit");
+    a.appOpenIOSAdUnit = Text(Member(root, "appOpenIOSAdUnit", ""), "appOpenIOSAdUnit");
     a.interstitialFreeLevels = Integer(Member(root, "interstitialFreeLevels", ""), "interstitialFreeLevels", 0, 10000);
     const char* key = "interstitialIntervalSeconds";
     const json& list = RequireArray(Member(root, key, ""), key, 1);

@@ -14,6 +14,9 @@ struct AdvertCatalog {
     // Seconds of game time without a touch before the idle interstitial.
     float idleHintDelaySeconds = 15;
 
+    // App-open advert units by platform; empty: the network's test unit.
+    std::string appOpenAndroidAdUnit, appOpenIOSAdUnit;
+
     float IntervalFor(int testGroup) const;
 
     static bool Load(const std::filesystem::path& file, AdvertCatalog& out, std::string& error);

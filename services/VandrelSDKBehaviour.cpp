@@ -97,7 +97,8 @@ void VandrelSDKBehaviour::ShowInterstitial(const std::string& placementName, boo
         eng::Log::Info("VandrelSDK: interstitial '" + placementName + "' not shown: " + why);
         return;
     }
-    eng::Log::Info("VandrelSDK: interstitial '" + placementName + "' requested");
+    eng::Log::Info("VandrelSDK: interstitial '" + placementName + "' requested at level index " +
+                   std::to_string(CheckedSettings::LevelIndex()));
     network_.Request(eng::AdKind::Interstitial, placementName, [this](const eng::AdOutcome& o) {
         if (o.success) ResetInterstitialTime();
         if (o.success) VandrelSDK::OnInterstitialSucceed().Raise(VandrelAdSuccess{o.source, o.placement});

@@ -28,7 +28,27 @@ void AdNetworkStandIn::Request(AdKind kind, std::string placement, Done done) {
     if (!current_) StartNext();
 }
 
+void AdNetworkStandIn::Load(AdKind kind, Loaded done) { loads_.push_back({kind, loadSeconds_, std::move(done)}); }
+
+void AdNetworkStandIn::PumpLoads(float unscaledDt) {
+    std::vector<Loading> due;
+    for (auto it = loads_.begin(); it != loads_.end();) {
+        it->left -= unscaledDt;
+        if (it->left <= kTimeEpsilon) {
+            due.push_back(std::move(*it));
+            it = loads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Loading& l : due) {
+        const bool ok = Script(l.kind) != AdScript::Unavailable;
+        if (l.done) l.done(ok, ok ? "" : "no fill");
+    }
+}
+
 void AdNetworkStandIn::Pump(float unscaledDt) {
+    PumpLoads(unscaledDt);
     // Results queued by callbacks of this pump wait for the next one.
     std::vector<Ready> answers;
     answers.swap(ready_);
