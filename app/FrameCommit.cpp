@@ -1,6 +1,7 @@
 #include "app/FrameCommit.h"
 
 #include "platform/services/AnalyticsPublisher.h"
+#include "platform/services/LocalNotificationsStandIn.h"
 #include "platform/storage/KeyValueStore.h"
 
 FrameCommit::FrameCommit(eng::KeyValueStore& store, eng::AnalyticsPublisher& analytics)
@@ -12,4 +13,5 @@ FrameCommit::FrameCommit(eng::KeyValueStore& store, eng::AnalyticsPublisher& ana
 void FrameCommit::Commit() {
     store_.Commit();
     analytics_.Flush();
+    eng::LocalNotificationsStandIn::Shared().Flush();
 }

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/FrameCommit.h"
+#include "platform/services/LocalNotificationsStandIn.h"
 
 #include "content/JsonFields.h"
 #include "scenes/SceneCatalog.h"
@@ -70,6 +71,8 @@ bool GameApp::Init(const Options& options, std::string& error) {
     BootSceneBuilder::SetServiceSettings(sdk, !headless_);
     analytics_ = std::make_unique<eng::AnalyticsPublisher>();
     analytics_->SetDataFolder(dataFolder_);
+    eng::LocalNotificationsStandIn::Shared() = eng::LocalNotificationsStandIn{};
+    eng::LocalNotificationsStandIn::Shared().SetFile(std::filesystem::path(dataFolder_) / "notifications.json");
     AnalyticsService::Bind(analytics_.get());
     frameCommit_ = std::make_unique<FrameCommit>(store_, *analytics_);
     engine_->AddFrameHooks(frameCommit_.get());

@@ -17,6 +17,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/services/AdTypes.h"
 #include "platform/services/AnalyticsPublisher.h"
+#include "services/VandrelNotificationsBehaviour.h"
 #include "services/AnalyticsService.h"
 #include "services/VandrelSDKBehaviour.h"
 
@@ -158,6 +159,7 @@ void HeadlessDriver::RegisterWorldCommands() {
     };
     commands_["ad"] = [this](const Args& a) { return Ad(a); };
     commands_["where"] = [this](const Args& a) { return Where(a); };
+    commands_["notify"] = [this](const Args& a) { return Notify(a); };
     commands_["clock"] = [this](const Args& a) { return Clock(a); };
     commands_["remote"] = [this](const Args& a) {
         if (a.size() < 3) return Fail("remote needs KEY VALUE");
@@ -268,6 +270,17 @@ bool HeadlessDriver::Where(const Args& a) {
     if (!point) return Fail("where needs a visible interface element NAME or 'slot N' of the player's board");
     out_ << "where " << (a.size() == 3 ? "slot " + a[2] : a[1]) << " " << static_cast<int>(point->x) << " " << static_cast<int>(point->y) << "\n"
          << std::flush;
+    return true;
+}
+
+bool HeadlessDriver::Notify(const Args& a) {
+    double s = 0;
+    if (a.size() != 3 || a[1] != "event" || !ToFloatIn(a[2], 0, kMaxEventReminderSeconds, s))
+        return Fail("notify needs 'event SECONDS', from 0 to 31536000");
+    VandrelNotificationsBehaviour* notifications = VandrelNotificationsBehaviour::instance();
+    if (!notifications) return Fail("the notifications are not running");
+    if (!notifications->ScheduleEventReminder(s)) return Fail("no fixed-date notification carries the event reminder");
+    app_.CommitNow();
     return true;
 }
 

@@ -46,6 +46,9 @@ private:
     // app-open format) takes to load.
     bool AdLoadDelay(const Args& a);
     static constexpr double kMaxAdLoadSeconds = 600;
+    // `notify event S`: the event teaser's reminder, due in S seconds.
+    bool Notify(const Args& a);
+    static constexpr double kMaxEventReminderSeconds = 365 * 86400.0;
     bool Clock(const Args& a);
     bool Set(const Args& a);
     bool Screenshot(const Args& a);

@@ -41,6 +41,7 @@ json StateReport::Build(GameApp& app) {
     state["board"] = DebugState::Produce("board");
     state["enemies"] = DebugState::Produce("enemies");
     state["fighters"] = DebugState::Produce("fighters");
+    state["notifications"] = DebugState::Produce("notifications");
     state["publisher"] = DebugState::Produce("publisher");
     if (state["publisher"].is_object()) state["publisher"]["appOpen"] = DebugState::Produce("appOpen");
     state["screens"] = ui.VisiblePanelNames();

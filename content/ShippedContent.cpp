@@ -5,6 +5,7 @@
 #include "content/BossCatalog.h"
 #include "content/LevelCatalog.h"
 #include "content/NameLists.h"
+#include "content/NotificationCatalog.h"
 #include "content/SoundCatalog.h"
 #include "content/SpinnerCatalog.h"
 #include "content/TuningCatalog.h"
@@ -18,7 +19,7 @@ std::vector<std::string>& Failures() {
 
 const std::vector<std::string>& ShippedContent::Files() {
     static const std::vector<std::string> files = {"adverts.json", "board.json", "bosses.json", "levels.json", "names.txt",
-                                                   "nameswithflags.json", "sounds.json", "spinners.json",
+                                                   "nameswithflags.json", "notifications.json", "sounds.json", "spinners.json",
                                                    "tuning.json"};
     return files;
 }
@@ -30,6 +31,7 @@ bool ShippedContent::Check(std::string& error) {
     LevelCatalog::Shipped();
     NameLists::ShippedNames();
     NameLists::ShippedNamesWithFlags();
+    NotificationCatalog::Shipped();
     SoundCatalog::Shipped();
     SpinnerCatalog::Shipped();
     TuningCatalog::Shipped();

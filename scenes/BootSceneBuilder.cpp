@@ -20,6 +20,8 @@
 #include "services/AppOpenAdManager.h"
 #include "services/EventManagerGauntlet.h"
 #include "services/InactiveAd.h"
+#include "services/VandrelNotificationsBehaviour.h"
+#include "scenes/ui/NotificationToastBuilder.h"
 #include "services/SpinnerMergeEventManager.h"
 #include "services/VandrelSDKBehaviour.h"
 
@@ -72,6 +74,8 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<AppOpenAdManager>(scene, "AppOpenAdManager");
     Survivor<DailyRewardsManager>(scene, "DailyRewardsManager");
     Survivor<InactiveAd>(scene, "InactiveAd");
+    Survivor<VandrelNotificationsBehaviour>(scene, "VandrelNotifications");
+    NotificationToastBuilder::Build(scene);
     if (ShowAdCards()) AdCardBuilder::Build(scene);
     BuildSplash(scene);
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
+#include "services/VandrelNotificationsBehaviour.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
@@ -100,4 +103,31 @@ TEST(AdvertScenario, NoInterstitialInTheFirstLevels) {
     ASSERT_TRUE(game.Run("wait 80"));  // well past the interval, untouched
     EXPECT_GE(Requests(Events(game), "idle_ad"), 1);
     EXPECT_EQ(Adverts(game)["interstitialsShown"], 0);
+}
+
+TEST(NotificationScenario, TheFileFollowsThePassesAndADueOneShowsAsAToast) {
+    TempDir dir("notify");
+    HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.BootToMainScene());
+    auto fileDue = [&] {
+        const auto file = json::parse(std::ifstream(dir.path() / "notifications.json"), nullptr, false);
+        return file.is_object() && !file["scheduled"].empty() ? file["scheduled"][0]["due"].get<std::string>() : "";
+    };
+    const json before = game.State()["notifications"];
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(fileDue(), before[0]["due"]);
+    ASSERT_TRUE(game.Run("clock advance 7200\nwait 15.1"));
+    const json after = game.State()["notifications"];
+    EXPECT_NE(after[0]["due"], before[0]["due"]) << "the next pass counts from the new time";
+    EXPECT_EQ(fileDue(), after[0]["due"]);
+
+    // The event teaser's reminder falls due while the game, in the
+    // background, still runs.
+    ASSERT_TRUE(VandrelNotificationsBehaviour::instance()->ScheduleEventReminder(150));
+    ASSERT_TRUE(game.Run("background\nwait 110"));
+    EXPECT_FALSE(Contains(game.State()["screens"], "NotificationToast"));
+    ASSERT_TRUE(game.Run("wait 12"));  // due 120 s after the pause; a toast stays 4 s
+    const json s = game.State();
+    EXPECT_TRUE(Contains(s["screens"], "NotificationToast"));
+    EXPECT_EQ(s["texts"]["toastTitle"], "The Gauntlet is open!");
 }
