@@ -23,6 +23,7 @@ constexpr Cover kCovers[] = {
     {"BossLevelPanel", "BossLevelSkipButton"},
     {"HardLevelPanel", "HardLevelSkipButton"},
     {"SettingPanel", "SettingCloseButton"},
+    {"ReviewCard", "reviewLaterButton"},
 };
 
 }  // namespace

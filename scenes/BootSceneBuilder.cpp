@@ -22,6 +22,8 @@
 #include "services/InactiveAd.h"
 #include "services/VandrelNotificationsBehaviour.h"
 #include "scenes/ui/NotificationToastBuilder.h"
+#include "scenes/ui/ReviewPromptBuilder.h"
+#include "services/VandrelReviewSystem.h"
 #include "services/SpinnerMergeEventManager.h"
 #include "services/VandrelSDKBehaviour.h"
 
@@ -76,6 +78,8 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<InactiveAd>(scene, "InactiveAd");
     Survivor<VandrelNotificationsBehaviour>(scene, "VandrelNotifications");
     NotificationToastBuilder::Build(scene);
+    Survivor<VandrelReviewSystem>(scene, "VandrelReviewSystem");
+    ReviewPromptBuilder::BuildCard(scene);
     if (ShowAdCards()) AdCardBuilder::Build(scene);
     BuildSplash(scene);
 }

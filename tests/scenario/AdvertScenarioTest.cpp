@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "services/VandrelNotificationsBehaviour.h"
+#include "platform/core/Log.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
@@ -130,4 +131,41 @@ TEST(NotificationScenario, TheFileFollowsThePassesAndADueOneShowsAsAToast) {
     const json s = game.State();
     EXPECT_TRUE(Contains(s["screens"], "NotificationToast"));
     EXPECT_EQ(s["texts"]["toastTitle"], "The Gauntlet is open!");
+}
+
+namespace {
+// Wins the level on a board of two level-3 spinners; true once the victory
+// panel takes presses.
+bool WinWithTwoThrees(HeadlessGame& game, int levelIndex) {
+    MainSceneAt(game, levelIndex, "set text Top3_1 Top1_0\nset text Top3_2 Top1_1\nset int Top3_Spinner 2\n");
+    game.Run("pointer down 270 40\npointer up 270 40\ntap fightButton");
+    for (int i = 0; i < 60 * 40; ++i) {
+        if (Contains(game.State()["buttons"], "noThanksButton")) return Contains(game.State()["screens"], "WinPanel");
+        game.Run("step 1");
+    }
+    return false;
+}
+}  // namespace
+
+TEST(ReviewScenario, TheVictoryPanelAsksAfterAFewWinsAndNotTwiceInDays) {
+    TempDir dir("review");
+    HeadlessGame game(dir.path());
+    ASSERT_TRUE(WinWithTwoThrees(game, 1));
+    ASSERT_TRUE(game.Run("wait 3"));
+    EXPECT_FALSE(Contains(game.State()["screens"], "ReviewCard")) << "too early in the game";
+
+    ASSERT_TRUE(WinWithTwoThrees(game, 4));
+    ASSERT_TRUE(game.Run("wait 2"));
+    EXPECT_TRUE(Contains(game.State()["screens"], "ReviewCard"));
+    EXPECT_TRUE(eng::Log::Contains("Review: the store's rating prompt was requested"));
+    ASSERT_TRUE(game.Run("tap reviewLaterButton"));
+    EXPECT_FALSE(Contains(game.State()["screens"], "ReviewCard"));
+
+    ASSERT_TRUE(WinWithTwoThrees(game, 4));
+    ASSERT_TRUE(game.Run("wait 3"));
+    EXPECT_FALSE(Contains(game.State()["screens"], "ReviewCard")) << "asked today already";
+    ASSERT_TRUE(game.Run("tap noThanksButton\nclock advance 259200"));
+    ASSERT_TRUE(WinWithTwoThrees(game, 4));
+    ASSERT_TRUE(game.Run("wait 3"));
+    EXPECT_TRUE(Contains(game.State()["screens"], "ReviewCard")) << "three days later";
 }
