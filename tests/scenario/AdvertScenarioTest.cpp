@@ -92,6 +92,9 @@ TEST(AdvertScenario, LevelEndInterstitialWaitsForThePlayerToLeaveTheResult) {
     ASSERT_TRUE(counted) << "the level-end panel never offered its buttons";
     ASSERT_TRUE(game.Run("wait 3"));
     EXPECT_EQ(Adverts(game)["interstitialsShown"], 0) << "the panel stays uncovered while the player looks";
+    if (Contains(game.State()["screens"], "ReviewCard")) {
+        ASSERT_TRUE(game.Run("tap reviewLaterButton"));
+    }
     ASSERT_TRUE(game.Run("tap noThanksButton\nstep 2"));
     EXPECT_EQ(Adverts(game)["interstitialsShown"], 1);
     EXPECT_EQ(Requests(Events(game), "level_end"), 1);
