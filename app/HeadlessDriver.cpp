@@ -246,11 +246,11 @@ bool HeadlessDriver::AdLoadDelay(const Args& a) {
 
 bool HeadlessDriver::Ad(const Args& a) {
     if (a.size() == 3 && a[1] == "load-delay") return AdLoadDelay(a);
-    if (a.size() != 3) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable");
+    if (a.size() != 3) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable|expire|noreward, or load-delay SECONDS");
     const auto kind = eng::ParseAdKind(a[1]);
     const auto script = eng::ParseAdScript(a[2]);
     VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance();
-    if (!kind || !script) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable");
+    if (!kind || !script) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable|expire|noreward, or load-delay SECONDS");
     if (!sdk) return Fail("the publisher services are not running");
     sdk->network().SetScript(*kind, *script);
     return true;

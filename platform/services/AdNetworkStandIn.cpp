@@ -83,12 +83,18 @@ void AdNetworkStandIn::FinishCurrent() {
 AdOutcome AdNetworkStandIn::OutcomeOf(const Showing& shown) {
     const Pending& r = shown.request;
     AdOutcome o{r.kind, r.placement, true, "", kSourceName};
-    if (shown.closed && r.kind == AdKind::Rewarded) {
+    const bool closedEarly = shown.closed || r.script == AdScript::NoReward;
+    if (closedEarly && r.kind == AdKind::Rewarded) {
         o.success = false;
         o.message = "closed early";
     } else if (!shown.closed && r.script == AdScript::Fail) {
         o.success = false;
         o.message = "failed";
+    } else if (!shown.closed && r.script == AdScript::Expire) {
+        // An advert that expires on its way to the screen still ends its
+        // request, so the game is never left paused waiting for it.
+        o.success = false;
+        o.message = "expired";
     }
     return o;
 }

@@ -236,3 +236,36 @@ TEST_F(VandrelSDKBehaviourTest, AdvertPauseAndMuteEndWithEveryAdvertAndLeaveOthe
     EXPECT_TRUE(engine.time.paused());
     engine.time.Release(&other);
 }
+
+// Every scripted outcome of both formats ends its request with exactly one
+// result, pairs its cover start with a stop and leaves the game running.
+TEST_F(VandrelSDKBehaviourTest, EveryOutcomeEndsEachRequestOnceAndResumes) {
+    struct Case {
+        AdScript script;
+        bool rewardedPays;
+        bool interstitialWatched;
+    };
+    const std::vector<Case> cases{{AdScript::Success, true, true},     {AdScript::Fail, false, false},
+                                  {AdScript::Unavailable, false, false}, {AdScript::Expire, false, false},
+                                  {AdScript::NoReward, false, true}};
+    int succeeded = 0, failed = 0;
+    const int s = VandrelSDK::OnInterstitialSucceed().Add([&](const VandrelAdSuccess&) { ++succeeded; });
+    const int f = VandrelSDK::OnInterstitialFailed().Add([&](const VandrelAdError&) { ++failed; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::AdScriptName(c.script));
+        cover.clear();
+        EXPECT_EQ(Rewarded("SpawnCharacter", c.script), std::vector<bool>{c.rewardedPays});
+        succeeded = failed = 0;
+        sdk->network().SetScript(AdKind::Interstitial, c.script);
+        VandrelSDK::Monetization::ShowInterstitial("IdleAd", false);
+        Frames(60);
+        EXPECT_EQ(succeeded + failed, 1);
+        EXPECT_EQ(succeeded, c.interstitialWatched ? 1 : 0);
+        const size_t starts = static_cast<size_t>(std::count(cover.begin(), cover.end(), "start"));
+        EXPECT_EQ(starts * 2, cover.size()) << "every start has its stop";
+        EXPECT_FALSE(engine.time.paused());
+        EXPECT_EQ(sdk->network().OutstandingCount(), 0u);
+    }
+    VandrelSDK::OnInterstitialSucceed().Remove(s);
+    VandrelSDK::OnInterstitialFailed().Remove(f);
+}

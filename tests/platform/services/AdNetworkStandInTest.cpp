@@ -57,6 +57,11 @@ TEST(AdNetworkStandInTest, EveryScriptGivesExactlyOneResultFromPumpOnly) {
         {AdKind::Interstitial, AdScript::Success, true, "", true},
         {AdKind::Interstitial, AdScript::Unavailable, false, "unavailable", false},
         {AdKind::AppOpen, AdScript::Fail, false, "failed", true},
+        {AdKind::Rewarded, AdScript::Expire, false, "expired", true},
+        {AdKind::Interstitial, AdScript::Expire, false, "expired", true},
+        {AdKind::Rewarded, AdScript::NoReward, false, "closed early", true},
+        {AdKind::Interstitial, AdScript::NoReward, true, "", true},
+        {AdKind::Interstitial, AdScript::Fail, false, "failed", true},
     };
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(std::string(AdKindName(c.kind)) + " " + AdScriptName(c.script));
