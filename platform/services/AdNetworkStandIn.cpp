@@ -57,7 +57,8 @@ void AdNetworkStandIn::Pump(float unscaledDt) {
 
     if (!current_) return;
     current_->elapsed += unscaledDt;
-    if (current_->closed || current_->elapsed + kTimeEpsilon >= showSeconds_) FinishCurrent();
+    const bool waitsForClose = presenter_ && presenter_->HoldsUntilClosed(current_->request.kind);
+    if (current_->closed || (!waitsForClose && current_->elapsed + kTimeEpsilon >= showSeconds_)) FinishCurrent();
 }
 
 void AdNetworkStandIn::StartNext() {
