@@ -24,8 +24,9 @@ constexpr Cover kCovers[] = {
     {"HardLevelPanel", "HardLevelSkipButton"},
     {"SettingPanel", "SettingCloseButton"},
     {"SkillUnlockPanel", "okButton"},
-    {"MissionTutHand", "MissionTutHand"},
+    {"MissionTutHand", "MissionButton"},  // the button under the hand acknowledges it
     {"CollectionPanel", "CollectionCloseButton"},
+    {"ReviewCard", "reviewLaterButton"},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "meta/PersistableSO.h"
 #include "main_mode/SkillCaster.h"
 #include "platform/ui/UiSystem.h"
+#include "services/VandrelSDKBehaviour.h"
 
 namespace {
 
@@ -27,6 +28,12 @@ bool InMergePhase() {
 }
 
 std::string Step(int frames) { return "step " + std::to_string(frames); }
+
+// A player can't touch the board while an advert covers it.
+bool AdvertCovers() {
+    const VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance();
+    return sdk && sdk->network().IsShowing();
+}
 
 }  // namespace
 
@@ -120,14 +127,29 @@ bool AutoplayRunner::MetaStep() {
 bool AutoplayRunner::WaitForLevel(std::string& error) {
     // The scrap upgrade view and the daily reward come before the level is playable.
     auto ready = [&] {
+        if (AdvertCovers()) return false;  // the advert plays out first
+        const AutoplayView view = Observe();
         if (app_.engine().activeSceneIndex() == SceneCatalog::kMain && InMergePhase() &&
-            !AutoplayMetaPolicy::Covers(Observe()))
+            !AutoplayMetaPolicy::Covers(view) && !AutoplayPolicy::BoardCovered(view))
             return true;
+        if (auto tap = AutoplayPolicy::Dismissal(view)) {
+            Do(*tap);
+            return false;
+        }
         MetaStep();
         return false;
     };
     if (StepUntil(ready, kPhaseCapSeconds)) return true;
-    error = "the level never became playable (main scene, board restored, enemies placed)";
+    // What the player would have seen, so a stuck run says where it stuck.
+    const AutoplayView view = Observe();
+    auto list = [](const std::vector<std::string>& names) {
+        std::string out;
+        for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;
+        return out;
+    };
+    error = "the level never became playable (main scene, board restored, enemies placed); scene " +
+            std::to_string(app_.engine().activeSceneIndex()) + ", screens [" + list(view.screens) + "], buttons [" +
+            list(view.buttons) + "]" + (AdvertCovers() ? ", an advert covers the game" : "");
     return false;
 }
 
@@ -148,6 +170,11 @@ bool AutoplayRunner::PrepareAndStartFight(LevelRecord& record, std::string& erro
     const int claimedBefore = OffersClaimed();
     const auto frames = static_cast<int>(kPhaseCapSeconds / GameApp::kFrameSeconds);
     for (int spent = 0; spent < frames;) {
+        if (AdvertCovers()) {
+            Do(Step(kIdleFrames));
+            spent += kIdleFrames;
+            continue;
+        }
         if (MetaStep()) {
             spent += 2 + kActionSettleFrames;
             continue;

@@ -36,7 +36,7 @@ bool CheckAutoplayFlags(Options& out, std::string& error) {
 
 const char* UsageText() {
     return "usage: spinners [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--test-group N]\n"
-           "                [--record FILE] [--content DIR] [--debug]\n"
+           "                [--record FILE] [--content DIR] [--debug] [--platform android|ios|desktop]\n"
            "       spinners --headless --autoplay [--levels N | --mode gauntlet --runs N] [--seed N] [--data-dir DIR] [--report FILE] [--plot FILE]\n"
            "                [--content DIR]\n"
            "  --headless       no window and no sound card; commands from --script FILE or standard input\n"
@@ -44,6 +44,7 @@ const char* UsageText() {
            "  --seed N         seed of the game's random generator\n"
            "  --script FILE    headless commands, one a line\n"
            "  --test-group N   force the player's test group (1 to 3)\n"
+           "  --platform P     play as android, ios or desktop (default); phones get app-open adverts\n"
            "  --autoplay       the game plays itself; progress on standard error, report on standard output\n"
            "  --levels N       autoplay: number of fights to play (default 10)\n"
            "  --mode M         autoplay: main (default) or gauntlet\n"
@@ -106,6 +107,13 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
             out.contentDir = v;
         } else if (arg == "--debug") {
             out.debug = true;
+        } else if (arg == "--platform") {
+            if (!value(v)) return false;
+            if (v != "desktop" && v != "android" && v != "ios") {
+                error = "--platform needs android, ios or desktop, got '" + std::string(v) + "'";
+                return false;
+            }
+            out.platform = v;
         } else if (arg == "--autoplay") {
             out.autoplay = true;
         } else if (arg == "--levels") {

@@ -10,6 +10,9 @@ struct Options {
     bool seedGiven = false;
     std::string scriptFile;  // empty: standard input
     std::optional<int> testGroup;
+    // The phone the game plays as: "desktop" (default), "android" or "ios".
+    // The phone rules (app-open adverts) run only on the latter two.
+    std::string platform = "desktop";
     bool help = false;
     // Autoplay: the game plays `levels` fights by itself (headless).
     bool autoplay = false;

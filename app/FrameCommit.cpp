@@ -2,6 +2,7 @@
 
 #include "foundation/DeferredFiles.h"
 #include "platform/services/AnalyticsPublisher.h"
+#include "platform/services/LocalNotificationsStandIn.h"
 #include "platform/storage/KeyValueStore.h"
 
 FrameCommit::FrameCommit(eng::KeyValueStore& store, eng::AnalyticsPublisher& analytics)
@@ -14,4 +15,5 @@ void FrameCommit::Commit() {
     store_.Commit();
     analytics_.Flush();
     DeferredFiles::WriteAll();
+    eng::LocalNotificationsStandIn::Shared().Flush();
 }

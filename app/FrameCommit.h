@@ -8,7 +8,7 @@ class KeyValueStore;
 
 // The one commit point of the running game: at the end of every frame, the
 // store first, then the files of features that keep their own (the analytics
-// lines). A restart therefore never sees another file ahead of the store, and
+// lines, the scheduled notifications). A restart therefore never sees another file ahead of the store, and
 // the store is behind the game by at most the frame a kill cut short.
 class FrameCommit : public eng::FrameHooks {
 public:

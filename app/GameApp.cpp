@@ -3,6 +3,7 @@
 #include "app/FrameCommit.h"
 #include "app/SessionRecorder.h"
 #include "foundation/AppLifecycle.h"
+#include "platform/services/LocalNotificationsStandIn.h"
 
 #include "content/JsonFields.h"
 #include "scenes/SceneCatalog.h"
@@ -87,6 +88,8 @@ bool GameApp::Init(const Options& options, std::string& error) {
     BootSceneBuilder::SetServiceSettings(sdk, windowServices_);
     analytics_ = std::make_unique<eng::AnalyticsPublisher>();
     analytics_->SetDataFolder(dataFolder_);
+    eng::LocalNotificationsStandIn::Shared() = eng::LocalNotificationsStandIn{};
+    eng::LocalNotificationsStandIn::Shared().SetFile(std::filesystem::path(dataFolder_) / "notifications.json");
     AnalyticsService::Bind(analytics_.get());
     frameCommit_ = std::make_unique<FrameCommit>(store_, *analytics_);
     engine_->AddFrameHooks(frameCommit_.get());
@@ -102,6 +105,10 @@ void GameApp::BindServices(const Options& options) {
     eng::DateTime start;
     if (!options.startClock.empty() && eng::DateTime::ParseIso(options.startClock, start)) device_.SetClockUtc(start);
     device_.SetAppVersion(SPINNERS_VERSION);
+    if (options.platform != "desktop") {
+        device_.SetMobile(true);
+        device_.SetPlatformName(options.platform == "android" ? "Android" : "IPhonePlayer");
+    }
     SettingsStore::Bind(&store_);
     // The one owner of the seed: every game-state draw comes from GameRandom.
     GameRandom::Seed(options.seed);

@@ -16,6 +16,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/services/AdTypes.h"
 #include "platform/services/AnalyticsPublisher.h"
+#include "services/VandrelNotificationsBehaviour.h"
 #include "services/AnalyticsService.h"
 #include "services/VandrelSDKBehaviour.h"
 
@@ -171,6 +172,8 @@ void HeadlessDriver::RegisterWorldCommands() {
         return true;
     };
     commands_["ad"] = [this](const Args& a) { return Ad(a); };
+    commands_["where"] = [this](const Args& a) { return Where(a); };
+    commands_["notify"] = [this](const Args& a) { return Notify(a); };
     commands_["clock"] = [this](const Args& a) { return Clock(a); };
     commands_["remote"] = [this](const Args& a) {
         if (a.size() < 3) return Fail("remote needs KEY VALUE");
@@ -278,14 +281,50 @@ bool HeadlessDriver::Pointer(const Args& a) {
     return true;
 }
 
+bool HeadlessDriver::AdLoadDelay(const Args& a) {
+    double s = 0;
+    VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance();
+    if (a.size() != 3 || !ToFloatIn(a[2], 0, kMaxAdLoadSeconds, s)) return Fail("ad load-delay needs SECONDS from 0 to 600");
+    if (!sdk) return Fail("the publisher services are not running");
+    sdk->network().SetLoadSeconds(static_cast<float>(s));
+    return true;
+}
+
 bool HeadlessDriver::Ad(const Args& a) {
-    if (a.size() != 3) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable");
+    if (a.size() == 3 && a[1] == "load-delay") return AdLoadDelay(a);
+    if (a.size() != 3) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable|expire|noreward, or load-delay SECONDS");
     const auto kind = eng::ParseAdKind(a[1]);
     const auto script = eng::ParseAdScript(a[2]);
     VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance();
-    if (!kind || !script) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable");
+    if (!kind || !script) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable|expire|noreward, or load-delay SECONDS");
     if (!sdk) return Fail("the publisher services are not running");
     sdk->network().SetScript(*kind, *script);
+    return true;
+}
+
+bool HeadlessDriver::Where(const Args& a) {
+    std::optional<eng::Vec2> point;
+    long long slot = 0;
+    const std::vector<eng::Vec2> slots = BoardSlots::ScreenPositions(app_);
+    if (a.size() == 3 && a[1] == "slot" && ToInt(a[2], slot) && slot >= 0 && slot < static_cast<long long>(slots.size())) {
+        point = slots[static_cast<size_t>(slot)];
+    } else if (a.size() == 2) {
+        point = app_.ui().CenterOf(a[1]);
+    }
+    if (!point) return Fail("where needs a visible interface element NAME or 'slot N' of the player's board");
+    out_ << "where " << (a.size() == 3 ? "slot " + a[2] : a[1]) << " " << static_cast<int>(point->x) << " " << static_cast<int>(point->y) << "\n"
+         << std::flush;
+    return true;
+}
+
+bool HeadlessDriver::Notify(const Args& a) {
+    double s = 0;
+    if (a.size() != 3 || a[1] != "event" || !ToFloatIn(a[2], 0, kMaxEventReminderSeconds, s))
+        return Fail("notify needs 'event SECONDS', from 0 to 31536000");
+    VandrelNotificationsBehaviour* notifications = VandrelNotificationsBehaviour::instance();
+    if (!notifications) return Fail("the notifications are not running");
+    if (!notifications->ScheduleEventReminder(s)) return Fail("no fixed-date notification carries the event reminder");
+    app_.CommitNow();
     return true;
 }
 

@@ -47,6 +47,16 @@ private:
     bool Release(const Args& a);
     bool Hold(const Args& a);
     bool Ad(const Args& a);
+    // `where NAME` / `where slot N`: the reference-pixel point a tap or a drag
+    // would press, for scripts that drive the window with real input.
+    bool Where(const Args& a);
+    // `ad load-delay S`: unscaled seconds an advert that loads ahead (the
+    // app-open format) takes to load.
+    bool AdLoadDelay(const Args& a);
+    static constexpr double kMaxAdLoadSeconds = 600;
+    // `notify event S`: the event teaser's reminder, due in S seconds.
+    bool Notify(const Args& a);
+    static constexpr double kMaxEventReminderSeconds = 365 * 86400.0;
     bool Clock(const Args& a);
     bool Set(const Args& a);
     bool Screenshot(const Args& a);

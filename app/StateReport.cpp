@@ -58,6 +58,9 @@ json StateReport::Build(GameApp& app) {
     state["daily"] = MetaState::Daily();
     AddSkillsAndOffer(state);
     if (engine.activeSceneIndex() == kGauntletScene) state["gauntlet"] = DebugState::Produce("gauntlet");
+    state["notifications"] = DebugState::Produce("notifications");
+    state["publisher"] = DebugState::Produce("publisher");
+    if (state["publisher"].is_object()) state["publisher"]["appOpen"] = DebugState::Produce("appOpen");
     state["screens"] = ui.VisiblePanelNames();
     state["buttons"] = ui.VisibleButtonNames();
     json texts = json::object();

@@ -1,5 +1,6 @@
 #include "content/ShippedContent.h"
 
+#include "content/AdvertCatalog.h"
 #include "content/BoardLayout.h"
 #include "content/BonusSpinnerCatalog.h"
 #include "content/BossCatalog.h"
@@ -11,6 +12,7 @@
 #include "content/RankCatalog.h"
 #include "content/ScrapBuildCatalog.h"
 #include "content/SkillCatalog.h"
+#include "content/NotificationCatalog.h"
 #include "content/SoundCatalog.h"
 #include "content/SpinnerCatalog.h"
 #include "content/TuningCatalog.h"
@@ -23,15 +25,16 @@ std::vector<std::string>& Failures() {
 }  // namespace
 
 const std::vector<std::string>& ShippedContent::Files() {
-    static const std::vector<std::string> files = {"board.json", "bonus_spinners.json", "bosses.json", "dailyrewards.json",
-                                                   "gauntlet.json", "levels.json", "missions.json", "names.txt",
-                                                   "nameswithflags.json", "rank.json", "scrapbuilds.json", "skills.json",
-                                                   "sounds.json", "spinners.json",
+    static const std::vector<std::string> files = {"adverts.json", "board.json", "bonus_spinners.json", "bosses.json",
+                                                   "dailyrewards.json", "gauntlet.json", "levels.json", "missions.json",
+                                                   "names.txt", "nameswithflags.json", "notifications.json", "rank.json",
+                                                   "scrapbuilds.json", "skills.json", "sounds.json", "spinners.json",
                                                    "tuning.json"};
     return files;
 }
 
 bool ShippedContent::Check(std::string& error) {
+    AdvertCatalog::Shipped();
     BoardLayout::Shipped();
     BonusSpinnerCatalog::Shipped();
     BossCatalog::Shipped();
@@ -44,6 +47,7 @@ bool ShippedContent::Check(std::string& error) {
     RankCatalog::Shipped();
     ScrapBuildCatalog::Shipped();
     SkillCatalog::Shipped();
+    NotificationCatalog::Shipped();
     SoundCatalog::Shipped();
     SpinnerCatalog::Shipped();
     TuningCatalog::Shipped();

@@ -37,12 +37,15 @@ void SoundManager::HitSound() {
 void SoundManager::Mute() { GameServices::audio().SetVolume(0.0f); }
 void SoundManager::UnMute() { GameServices::audio().SetVolume(1.0f); }
 
+// The advert's pause is a hold of its own that survives scene loads (an
+// advert may cover a scene change), so it neither ends another owner's pause
+// nor gets ended by one, and slow motion's scale is left as it was.
 void SoundManager::OnAdStarted() {
     Mute();
-    engine().time.timeScale = 0.0f;
+    engine().time.Hold(this, false);
 }
 
 void SoundManager::OnAdStopped() {
     UnMute();
-    engine().time.timeScale = 1.0f;
+    engine().time.Release(this);
 }

@@ -5,7 +5,7 @@
 #include "foundation/CustomSingleton.h"
 
 // Plays the game's one-shot effects, each only while the "Sound" switch is on.
-// Survives scene loads; mutes itself and stops game time while an advert
+// Survives scene loads; mutes itself and holds game time while an advert
 // covers the game.
 class SoundManager : public CustomSingleton<SoundManager> {
 public:
@@ -57,7 +57,8 @@ public:
     void UnMute();
 
     // Advert start/stop handlers: the game stands still while covered
-    // (wired to the publisher's signals by AdSoundPause).
+    // (wired to the publisher's signals by AdSoundPause). Every start is
+    // followed by exactly one stop.
     void OnAdStarted();
     void OnAdStopped();
 

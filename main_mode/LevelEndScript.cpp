@@ -37,7 +37,6 @@ void LevelEndScript::EnablePanel() {
     if (panel) panel->SetActive(true);
     if (panelBody)
         if (auto* rect = panelBody->GetComponent<eng::RectTransform>()) eng::ScaleIn(*rect);
-    if (hooks.showInterstitial) hooks.showInterstitial();
     SetBossAnnouncement();
 
     temp = CheckedSettings::Coins() - CheckedSettings::CoinsAtFightStart();
@@ -117,6 +116,10 @@ void LevelEndScript::FinishCountUp() {
 }
 
 void LevelEndScript::LeaveLevel(bool won) {
+    // The player has seen the result and chosen to go on: the advert, when
+    // the services find one due, covers the way into the next level, never
+    // the result or the multiplier's own video.
+    if (hooks.showInterstitial) hooks.showInterstitial();
     const auto& next = won ? hooks.nextLevel : hooks.restart;
     if (next) next();
     else eng::Log::Warning("Level end: nothing to continue to after the " + std::string(won ? "win" : "loss"));

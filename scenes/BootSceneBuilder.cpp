@@ -22,6 +22,10 @@
 #include "services/AppOpenAdManager.h"
 #include "services/EventManagerGauntlet.h"
 #include "services/InactiveAd.h"
+#include "services/VandrelNotificationsBehaviour.h"
+#include "scenes/ui/NotificationToastBuilder.h"
+#include "scenes/ui/ReviewPromptBuilder.h"
+#include "services/VandrelReviewSystem.h"
 #include "services/SpinnerMergeEventManager.h"
 #include "services/VandrelSDKBehaviour.h"
 
@@ -76,6 +80,10 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<AppOpenAdManager>(scene, "AppOpenAdManager");
     Survivor<DailyRewardsManager>(scene, "DailyRewardsManager");
     Survivor<InactiveAd>(scene, "InactiveAd");
+    Survivor<VandrelNotificationsBehaviour>(scene, "VandrelNotifications");
+    NotificationToastBuilder::Build(scene);
+    Survivor<VandrelReviewSystem>(scene, "VandrelReviewSystem");
+    ReviewPromptBuilder::BuildCard(scene);
     if (ShowAdCards()) AdCardBuilder::Build(scene);
     BuildSplash(scene);
 }

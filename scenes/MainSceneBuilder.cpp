@@ -9,6 +9,7 @@
 #include "scenes/ui/LevelStartPanelsBuilder.h"
 #include "scenes/ui/LevelStripBuilder.h"
 #include "scenes/ui/MetaUiBuilder.h"
+#include "scenes/ui/ReviewPromptBuilder.h"
 #include "scenes/ui/SceneDressingBuilder.h"
 #include "scenes/ui/SettingsScreenBuilder.h"
 #include "scenes/ui/SkillsAndMetaBuilder.h"
@@ -60,6 +61,7 @@ void BuildPopups(eng::Scene& scene, eng::Object& popups, UIManager& ui, GameMana
         WireLevelEnd(*panel, gm);
         ui.boardBlockingScreens.push_back(panel->panel);
     }
+    ReviewPromptBuilder::Carry(*panels.win->panel);
     ui.winPanel = panels.win;
     ui.losePanel = panels.lose;
 }

@@ -1,9 +1,14 @@
 #include "services/VandrelSDKBehaviour.h"
 
+#include "content/AdvertCatalog.h"
+#include "foundation/DebugState.h"
 #include "foundation/GameRandom.h"
 #include "foundation/GameServices.h"
 #include "services/VandrelSDK.h"
+#include "foundation/settings/CheckedSettings.h"
+#include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 void VandrelSDKBehaviour::Configure(const VandrelSDKSettings& settings) {
     settings_ = settings;
@@ -12,8 +17,10 @@ void VandrelSDKBehaviour::Configure(const VandrelSDKSettings& settings) {
 
 VandrelSDKBehaviour::VandrelSDKBehaviour() {
     network_.SetCoverHandlers(
-        [this](eng::AdKind, const std::string&) {
+        [this](eng::AdKind kind, const std::string& placement) {
             covering_ = true;
+            if (kind == eng::AdKind::Interstitial) ++interstitialsShown_;
+            eng::Log::Info(std::string("VandrelSDK: ") + eng::AdKindName(kind) + " '" + placement + "' covers the game");
             VandrelSDK::OnAdStart().Raise();
         },
         [this](eng::AdKind, const std::string&) {
@@ -28,6 +35,28 @@ void VandrelSDKBehaviour::Start() {
     testGroups_.SetDelaySeconds(settings_.testGroupDelaySeconds);
     eng::Random& random = settings_.random ? *settings_.random : GameRandom::Get();
     testGroups_.Begin(random, [this](int group) { OnTestGroupArrived(group); });
+    pacing_.Begin(Now());
+    DebugState::Register("publisher", [this] { return Describe(); });
+}
+
+double VandrelSDKBehaviour::Now() const { return engine().time.unscaledTime; }
+
+InterstitialPacing::Rules VandrelSDKBehaviour::InterstitialRules() const {
+    if (settings_.interstitialRules) return *settings_.interstitialRules;
+    const AdvertCatalog& authored = AdvertCatalog::Shipped();
+    return {authored.interstitialFreeLevels, authored.IntervalFor(VandrelSDK::ActiveTestGroupIndex())};
+}
+
+void VandrelSDKBehaviour::ResetInterstitialTime() { pacing_.ResetInterstitialTime(Now()); }
+
+nlohmann::json VandrelSDKBehaviour::Describe() const {
+    const InterstitialPacing::Rules rules = InterstitialRules();
+    const double left = rules.intervalSeconds - pacing_.SecondsSinceReset(Now());
+    return {{"requestOpen", network_.OutstandingCount() > 0},
+            {"showing", network_.IsShowing()},
+            {"interstitialsShown", interstitialsShown_},
+            {"interstitialIntervalLeft", left > 0 ? static_cast<int>(left + 0.999) : 0},
+            {"soundVolume", GameServices::audio().Volume()}};
 }
 
 void VandrelSDKBehaviour::Update() {
@@ -38,6 +67,7 @@ void VandrelSDKBehaviour::Update() {
 
 void VandrelSDKBehaviour::OnDestroy() {
     network_.SetPresenter(nullptr);
+    DebugState::Unregister("publisher");
     // Never leave the game frozen under an advert that can no longer end.
     if (covering_) VandrelSDK::OnAdStop().Raise();
     covering_ = false;
@@ -51,7 +81,9 @@ void VandrelSDKBehaviour::OnTestGroupArrived(int group) {
 }
 
 void VandrelSDKBehaviour::ShowRewardedVideo(const std::string& placementName, std::function<void(bool)> callback) {
-    network_.Request(eng::AdKind::Rewarded, placementName, [callback = std::move(callback)](const eng::AdOutcome& o) {
+    eng::Log::Info("VandrelSDK: rewarded video '" + placementName + "' requested");
+    network_.Request(eng::AdKind::Rewarded, placementName, [this, callback = std::move(callback)](const eng::AdOutcome& o) {
+        if (o.success) ResetInterstitialTime();
         // The failure notice goes first, so a retry made by the callback is
         // already seen as following a failure.
         if (!o.success) VandrelSDK::OnRewardedFailed().Raise(VandrelAdError{o.message, o.source, o.placement});
@@ -59,9 +91,16 @@ void VandrelSDKBehaviour::ShowRewardedVideo(const std::string& placementName, st
     });
 }
 
-void VandrelSDKBehaviour::ShowInterstitial(const std::string& placementName, bool /*ignoreInterval*/) {
-    // The stand-in has no interval between interstitials: every request plays.
-    network_.Request(eng::AdKind::Interstitial, placementName, [](const eng::AdOutcome& o) {
+void VandrelSDKBehaviour::ShowInterstitial(const std::string& placementName, bool ignoreInterval) {
+    std::string why;
+    if (!ignoreInterval && !pacing_.Allows(InterstitialRules(), CheckedSettings::LevelIndex(), Now(), why)) {
+        eng::Log::Info("VandrelSDK: interstitial '" + placementName + "' not shown: " + why);
+        return;
+    }
+    eng::Log::Info("VandrelSDK: interstitial '" + placementName + "' requested at level index " +
+                   std::to_string(CheckedSettings::LevelIndex()));
+    network_.Request(eng::AdKind::Interstitial, placementName, [this](const eng::AdOutcome& o) {
+        if (o.success) ResetInterstitialTime();
         if (o.success) VandrelSDK::OnInterstitialSucceed().Raise(VandrelAdSuccess{o.source, o.placement});
         else VandrelSDK::OnInterstitialFailed().Raise(VandrelAdError{o.message, o.source, o.placement});
     });

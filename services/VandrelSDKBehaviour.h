@@ -2,9 +2,12 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/CustomSingleton.h"
 #include "platform/services/AdNetworkStandIn.h"
 #include "platform/services/TestGroupService.h"
+#include "services/InterstitialPacing.h"
 #include "services/VandrelSDKSettings.h"
 
 // The publisher services component: owns the advert network and test-group
@@ -20,7 +23,13 @@ public:
     void Configure(const VandrelSDKSettings& settings);
 
     void ShowRewardedVideo(const std::string& placementName, std::function<void(bool)> callback);
+    // Shows nothing (one log line) while the cadence holds interstitials
+    // back, unless `ignoreInterval`.
     void ShowInterstitial(const std::string& placementName, bool ignoreInterval);
+    // Restarts the interstitial interval (an interstitial closed, a rewarded
+    // video paid).
+    void ResetInterstitialTime();
+    InterstitialPacing::Rules InterstitialRules() const;
     // For the app-open advert flow: `done(success, message)` runs once.
     void ShowAppOpenAd(const std::string& placementName, std::function<void(bool, const std::string&)> done);
     bool IsRewardedVideoAvailable() const { return network_.IsAvailable(eng::AdKind::Rewarded); }
@@ -28,17 +37,25 @@ public:
     // The stand-ins, for the headless driver's `ad ...` commands and the
     // window build's presenter.
     eng::AdNetworkStandIn& network() { return network_; }
+    const eng::AdNetworkStandIn& network() const { return network_; }
     const eng::TestGroupService& testGroups() const { return testGroups_; }
 
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
+    // Interstitials that covered the game in this launch, for `state`.
+    int interstitialsShown() const { return interstitialsShown_; }
+
 private:
     void OnTestGroupArrived(int group);
+    double Now() const;
+    nlohmann::json Describe() const;
 
     VandrelSDKSettings settings_;
     eng::AdNetworkStandIn network_;
     eng::TestGroupService testGroups_;
+    InterstitialPacing pacing_;
+    int interstitialsShown_ = 0;
     bool covering_ = false;
 };

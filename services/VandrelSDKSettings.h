@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "services/InterstitialPacing.h"
+
 #include "platform/services/AdNetworkStandIn.h"
 #include "platform/services/TestGroupService.h"
 
@@ -17,6 +19,9 @@ struct VandrelSDKSettings {
     std::optional<int> testGroupOverride;
     float adShowSeconds = eng::AdNetworkStandIn::kDefaultShowSeconds;          // unscaled
     float testGroupDelaySeconds = eng::TestGroupService::kDefaultDelaySeconds;  // unscaled
+    // The interstitial cadence; unset: the authored one (content/adverts.json)
+    // with the player's test group's interval.
+    std::optional<InterstitialPacing::Rules> interstitialRules;
     // Draws a new player's group; null: the engine's game generator.
     eng::Random* random = nullptr;
 };

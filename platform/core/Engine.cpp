@@ -69,6 +69,7 @@ void Engine::LoadSceneNow(int index) {
     }
     UnloadActive();
     active_ = std::make_unique<Scene>(*this, index, it->second.name);
+    ++sceneLoads_;
     BeginBuild();
     it->second.builder(*active_);
     EndBuild();

@@ -49,6 +49,9 @@ public:
     int activeSceneIndex() const { return active_ ? active_->index() : -1; }
     bool HasPendingLoad() const { return pendingLoad_ >= 0; }
     int SceneCount() const { return static_cast<int>(builders_.size()); }
+    // Scenes loaded since start (a reload of the same scene counts), so a
+    // survivor can tell that a new scene began.
+    int64_t sceneLoadCount() const { return sceneLoads_; }
 
     // Moves a root object (and its children) to the root that survives loads.
     void DontDestroyOnLoad(Object& object);
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     int pendingLoad_ = -1;
+    int64_t sceneLoads_ = 0;
     int buildDepth_ = 0;
     std::vector<Component*> pendingAwake_;
     std::vector<Object*> pendingDestroy_;

@@ -20,11 +20,35 @@ void AdNetworkStandIn::Request(AdKind kind, std::string placement, Done done) {
         ready_.push_back({{kind, std::move(placement), false, "unavailable", kSourceName}, std::move(done)});
         return;
     }
+    if (current_ || !queue_.empty()) {
+        ready_.push_back({{kind, std::move(placement), false, "another advert is showing", kSourceName}, std::move(done)});
+        return;
+    }
     queue_.push_back({kind, std::move(placement), script, std::move(done)});
     if (!current_) StartNext();
 }
 
+void AdNetworkStandIn::Load(AdKind kind, Loaded done) { loads_.push_back({kind, loadSeconds_, std::move(done)}); }
+
+void AdNetworkStandIn::PumpLoads(float unscaledDt) {
+    std::vector<Loading> due;
+    for (auto it = loads_.begin(); it != loads_.end();) {
+        it->left -= unscaledDt;
+        if (it->left <= kTimeEpsilon) {
+            due.push_back(std::move(*it));
+            it = loads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Loading& l : due) {
+        const bool ok = Script(l.kind) != AdScript::Unavailable;
+        if (l.done) l.done(ok, ok ? "" : "no fill");
+    }
+}
+
 void AdNetworkStandIn::Pump(float unscaledDt) {
+    PumpLoads(unscaledDt);
     // Results queued by callbacks of this pump wait for the next one.
     std::vector<Ready> answers;
     answers.swap(ready_);
@@ -33,7 +57,8 @@ void AdNetworkStandIn::Pump(float unscaledDt) {
 
     if (!current_) return;
     current_->elapsed += unscaledDt;
-    if (current_->closed || current_->elapsed + kTimeEpsilon >= showSeconds_) FinishCurrent();
+    const bool waitsForClose = presenter_ && presenter_->HoldsUntilClosed(current_->request.kind);
+    if (current_->closed || (!waitsForClose && current_->elapsed + kTimeEpsilon >= showSeconds_)) FinishCurrent();
 }
 
 void AdNetworkStandIn::StartNext() {
@@ -59,12 +84,18 @@ void AdNetworkStandIn::FinishCurrent() {
 AdOutcome AdNetworkStandIn::OutcomeOf(const Showing& shown) {
     const Pending& r = shown.request;
     AdOutcome o{r.kind, r.placement, true, "", kSourceName};
-    if (shown.closed && r.kind == AdKind::Rewarded) {
+    const bool closedEarly = shown.closed || r.script == AdScript::NoReward;
+    if (closedEarly && r.kind == AdKind::Rewarded) {
         o.success = false;
         o.message = "closed early";
     } else if (!shown.closed && r.script == AdScript::Fail) {
         o.success = false;
         o.message = "failed";
+    } else if (!shown.closed && r.script == AdScript::Expire) {
+        // An advert that expires on its way to the screen still ends its
+        // request, so the game is never left paused waiting for it.
+        o.success = false;
+        o.message = "expired";
     }
     return o;
 }

@@ -14,7 +14,9 @@ namespace eng {
 // Local stand-in of the phone's advert networks. Every request gets exactly
 // one result, always delivered from Pump() on the main loop and never from
 // inside Request(), as the real networks hand their callbacks over to the
-// main loop. One advert covers the game at a time; later requests queue.
+// main loop. One advert covers the game at a time: a request made while one
+// is open is refused (it fails at the next Pump), so the open requester
+// still hears back and the new one is never left waiting.
 class AdNetworkStandIn {
 public:
     using Done = std::function<void(const AdOutcome&)>;
@@ -41,6 +43,14 @@ public:
     // covering the game; any other plays for the show duration, then answers.
     void Request(AdKind kind, std::string placement, Done done);
     void Pump(float unscaledDt);
+
+    // Loads an advert ahead of showing it (the app-open format): `done(ok,
+    // message)` runs from a Pump once the load delay has passed; the load
+    // fails ("no fill") while the kind's script is Unavailable.
+    using Loaded = std::function<void(bool ok, const std::string& message)>;
+    void Load(AdKind kind, Loaded done);
+    void SetLoadSeconds(float seconds) { loadSeconds_ = seconds > 0 ? seconds : 0; }
+    float LoadSeconds() const { return loadSeconds_; }
 
     // The presenter's close control: ends the advert at the next Pump. A
     // rewarded video closed this way fails ("closed early"); other kinds
@@ -75,7 +85,16 @@ private:
     void FinishCurrent();
     static AdOutcome OutcomeOf(const Showing& shown);
 
+    struct Loading {
+        AdKind kind;
+        double left;
+        Loaded done;
+    };
+    void PumpLoads(float unscaledDt);
+
     std::array<AdScript, 3> scripts_;
+    float loadSeconds_ = 0;
+    std::vector<Loading> loads_;
     float showSeconds_ = kDefaultShowSeconds;
     AdPresenter* presenter_ = nullptr;
     CoverHandler onStart_, onStop_;

@@ -16,6 +16,8 @@ const char* AdScriptName(AdScript script) {
         case AdScript::Success: return "success";
         case AdScript::Fail: return "fail";
         case AdScript::Unavailable: return "unavailable";
+        case AdScript::Expire: return "expire";
+        case AdScript::NoReward: return "noreward";
     }
     return "?";
 }
@@ -27,7 +29,7 @@ std::optional<AdKind> ParseAdKind(std::string_view word) {
 }
 
 std::optional<AdScript> ParseAdScript(std::string_view word) {
-    for (AdScript s : {AdScript::Success, AdScript::Fail, AdScript::Unavailable})
+    for (AdScript s : {AdScript::Success, AdScript::Fail, AdScript::Unavailable, AdScript::Expire, AdScript::NoReward})
         if (word == AdScriptName(s)) return s;
     return std::nullopt;
 }

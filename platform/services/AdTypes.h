@@ -10,8 +10,11 @@ enum class AdKind { Rewarded, Interstitial, AppOpen };
 
 // How the stand-in ends the requests of one kind, until changed:
 // Success and Fail cover the game for the show duration first; Unavailable
-// answers without showing anything.
-enum class AdScript { Success, Fail, Unavailable };
+// answers without showing anything. Expire: the advert expires while it is
+// asked to show (it covers, then fails "expired"). NoReward: the player
+// closes it before its reward (a rewarded video fails "closed early"; any
+// other kind counts as watched).
+enum class AdScript { Success, Fail, Unavailable, Expire, NoReward };
 
 // The one result of one request.
 struct AdOutcome {
@@ -25,7 +28,7 @@ struct AdOutcome {
 const char* AdKindName(AdKind kind);
 const char* AdScriptName(AdScript script);
 // Driver words: "rewarded", "interstitial", "appopen" / "success", "fail",
-// "unavailable". Anything else is nullopt.
+// "unavailable", "expire", "noreward". Anything else is nullopt.
 std::optional<AdKind> ParseAdKind(std::string_view word);
 std::optional<AdScript> ParseAdScript(std::string_view word);
 

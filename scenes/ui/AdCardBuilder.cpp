@@ -29,6 +29,7 @@ void AdCardBuilder::Build(eng::Scene& scene) {
     eng::UiButton& close =
         UiFactory::Button(scene, face.object(), "adCloseButton", "X", {{1, 0}, {76, 76}, {-16, 16}}, eng::UiStyle::kRed, 40);
     close.AddListener([&presenter] { presenter.Close(); });
+    presenter.closeButton = &close.object();
     presenter.card = &card;
     card.SetActive(false);
     eng::Engine::Current().DontDestroyOnLoad(canvas);

@@ -16,7 +16,8 @@ using Result = GameProcess;
 Result RunGame(const std::string& args, const std::string& script) { return GameProcess::Run(args, script); }
 
 nlohmann::json LastState(const std::string& out) {
-    const size_t start = out.rfind("{\"board\"");
+    // The last `state` line, whatever key sorts first in it.
+    const size_t start = out.rfind("\n{") + 1;
     return nlohmann::json::parse(out.substr(start, out.find('\n', start) - start));
 }
 

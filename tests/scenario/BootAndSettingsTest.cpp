@@ -112,10 +112,10 @@ TEST(BootScenario, AnAdvertStopsGameTimeAndMutesUntilItEnds) {
         success = ok;
     });
     game.Run("step 2");
-    EXPECT_EQ(game.app().engine().time.timeScale, 0.0f);
+    EXPECT_EQ(game.app().engine().time.effectiveScale(), 0.0f);
     EXPECT_EQ(GameServices::audio().Volume(), 0.0f);
     game.Run("wait 2");
-    EXPECT_EQ(game.app().engine().time.timeScale, 1.0f);
+    EXPECT_EQ(game.app().engine().time.effectiveScale(), 1.0f);
     EXPECT_EQ(GameServices::audio().Volume(), 1.0f);
     EXPECT_EQ(results, 1);
     EXPECT_TRUE(success);

@@ -35,6 +35,26 @@ TEST_F(AdCardPresenterTest, CardCoversTheGameCountsDownAndClosingEarlyForfeitsTh
     EXPECT_FALSE(card->activeSelf());
     EXPECT_EQ(results, 1);
     EXPECT_FALSE(rewarded) << "a rewarded video closed early pays nothing";
+
+    // An interstitial offers its close control once the countdown ends and
+    // stays until the player closes it.
+    int shown = 0;
+    const int handle = VandrelSDK::OnInterstitialSucceed().Add([&](const VandrelAdSuccess&) { ++shown; });
+    VandrelSDK::Monetization::ShowInterstitial("IdleAd", true);
+    Frames(2);
+    eng::Object* close = engine.persistentScene().Find("adCloseButton");
+    EXPECT_TRUE(card->activeSelf());
+    EXPECT_TRUE(close == nullptr || !close->activeInHierarchy());
+    Frames(60);
+    close = engine.persistentScene().Find("adCloseButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(card->activeSelf()) << "the countdown's end does not close it";
+    EXPECT_EQ(shown, 0);
+    presenter->Close();
+    Frames(2);
+    EXPECT_FALSE(card->activeSelf());
+    EXPECT_EQ(shown, 1);
+    VandrelSDK::OnInterstitialSucceed().Remove(handle);
 }
 
 }  // namespace

@@ -49,15 +49,17 @@ protected:
 
     // The publisher services object with the main reporter (and, if asked,
     // the gauntlet one) in the persistent scene, as the boot scene builds it;
-    // its test group is kept in `folder` and drawn with `random`.
+    // its test group is kept in `folder` and drawn with `random`. With no
+    // interstitial cadence unless one is given.
     VandrelSDKBehaviour& AddServicesObject(const std::filesystem::path& folder, eng::Random& random,
-                                           bool gauntletReporter) {
+                                           bool gauntletReporter, InterstitialPacing::Rules cadence = {0, 0}) {
         VandrelSDKBehaviour* made = nullptr;
         engine.Instantiate("VandrelSDK", [&](eng::Object& o) {
             made = &o.AddComponent<VandrelSDKBehaviour>();
             VandrelSDKSettings settings;
             settings.dataFolder = folder;
             settings.random = &random;
+            settings.interstitialRules = cadence;
             made->Configure(settings);
             o.AddComponent<SpinnerMergeEventManager>();
             if (gauntletReporter) o.AddComponent<EventManagerGauntlet>();

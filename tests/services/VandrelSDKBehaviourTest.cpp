@@ -6,6 +6,9 @@
 #include "services/EventManagerGauntlet.h"
 #include "services/SpinnerMergeEventManager.h"
 #include "services/VandrelSDK.h"
+#include "foundation/SoundManager.h"
+#include "platform/audio/AudioService.h"
+#include "services/AdSoundPause.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -142,3 +145,127 @@ TEST_F(VandrelSDKBehaviourTest, TestGroupArrivesAfterDelayAndIsKept) {
 }
 
 }  // namespace
+
+// The cadence: none in the first levels, then at most one per interval,
+// counted from launch and from each closed interstitial or paid video.
+class InterstitialCadenceTest : public ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        sdk = &AddServicesObject(dir.path(), random, false, {3, 60});
+        startHandle = VandrelSDK::OnAdStart().Add([this] { ++covers; });
+        Frames(30);
+    }
+    void TearDown() override {
+        VandrelSDK::OnAdStart().Remove(startHandle);
+        ServicesFixture::TearDown();
+    }
+    // Asks for an interstitial and lets it play out; true when it covered.
+    bool Shows(bool ignoreInterval = false) {
+        const int before = covers;
+        VandrelSDK::Monetization::ShowInterstitial("EndCanvasInterstitial", ignoreInterval);
+        Frames(40);
+        return covers > before;
+    }
+    void Seconds(int s) { Frames(s * 60); }
+
+    TempDir dir{"cadence"};
+    eng::Random random{5};
+    VandrelSDKBehaviour* sdk = nullptr;
+    int covers = 0, startHandle = 0;
+};
+
+TEST_F(InterstitialCadenceTest, NoneInFirstLevelsThenOnePerInterval) {
+    GameSettings::LevelNoInfinity.Set(2);
+    Seconds(61);
+    EXPECT_FALSE(Shows()) << "level index 2 is within the first three";
+    EXPECT_TRUE(eng::Log::Contains("interstitial 'EndCanvasInterstitial' not shown: level index 2"));
+
+    GameSettings::LevelNoInfinity.Set(3);
+    EXPECT_TRUE(Shows());
+    EXPECT_EQ(sdk->interstitialsShown(), 1);
+    Seconds(58);
+    EXPECT_FALSE(Shows()) << "the interval restarts when an interstitial closes";
+    Seconds(2);
+    EXPECT_TRUE(Shows());
+
+    // A paid rewarded video restarts the interval too; a failed one does not.
+    Seconds(61);
+    sdk->network().SetScript(AdKind::Rewarded, AdScript::Success);
+    VandrelSDK::Monetization::ShowRewardedVideo("SpawnCharacter", nullptr);
+    Frames(40);
+    EXPECT_FALSE(Shows());
+    EXPECT_TRUE(Shows(true)) << "an explicit override ignores the interval";
+}
+
+TEST_F(InterstitialCadenceTest, SessionStartsWithAFullInterval) {
+    GameSettings::LevelNoInfinity.Set(10);
+    Seconds(30);
+    EXPECT_FALSE(Shows());
+    Seconds(30);
+    EXPECT_TRUE(Shows());
+}
+
+TEST_F(VandrelSDKBehaviourTest, AdvertPauseAndMuteEndWithEveryAdvertAndLeaveOtherPauses) {
+    engine.Instantiate("SoundManager", [](eng::Object& o) {
+        o.AddComponent<SoundManager>();
+        o.AddComponent<AdSoundPause>();
+    });
+    const int other = 0;  // another owner's pause (a panel, a tutorial)
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
+        SCOPED_TRACE(eng::AdKindName(kind));
+        engine.time.Hold(&other);
+        if (kind == AdKind::Interstitial) VandrelSDK::Monetization::ShowInterstitial("IdleAd", false);
+        else VandrelSDK::Monetization::ShowRewardedVideo("SpawnCharacter", nullptr);
+        Frames(1);
+        EXPECT_EQ(GameServices::audio().Volume(), 0.0f);
+        engine.time.Release(&other);
+        EXPECT_TRUE(engine.time.paused()) << "the advert holds the game on its own";
+        Frames(40);
+        EXPECT_EQ(GameServices::audio().Volume(), 1.0f) << "sound is back after the advert";
+        EXPECT_FALSE(engine.time.paused());
+        EXPECT_EQ(engine.time.effectiveScale(), 1.0f);
+        EXPECT_EQ(engine.time.timeScale, 1.0f) << "slow motion's scale is not the advert's to write";
+    }
+    EXPECT_EQ(cover, (Strings{"start", "stop", "start", "stop"}));
+
+    // An advert that ends while another pause holds does not end that pause.
+    engine.time.Hold(&other);
+    VandrelSDK::Monetization::ShowInterstitial("IdleAd", false);
+    Frames(40);
+    EXPECT_TRUE(engine.time.paused());
+    engine.time.Release(&other);
+}
+
+// Every scripted outcome of both formats ends its request with exactly one
+// result, pairs its cover start with a stop and leaves the game running.
+TEST_F(VandrelSDKBehaviourTest, EveryOutcomeEndsEachRequestOnceAndResumes) {
+    struct Case {
+        AdScript script;
+        bool rewardedPays;
+        bool interstitialWatched;
+    };
+    const std::vector<Case> cases{{AdScript::Success, true, true},     {AdScript::Fail, false, false},
+                                  {AdScript::Unavailable, false, false}, {AdScript::Expire, false, false},
+                                  {AdScript::NoReward, false, true}};
+    int succeeded = 0, failed = 0;
+    const int s = VandrelSDK::OnInterstitialSucceed().Add([&](const VandrelAdSuccess&) { ++succeeded; });
+    const int f = VandrelSDK::OnInterstitialFailed().Add([&](const VandrelAdError&) { ++failed; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::AdScriptName(c.script));
+        cover.clear();
+        EXPECT_EQ(Rewarded("SpawnCharacter", c.script), std::vector<bool>{c.rewardedPays});
+        succeeded = failed = 0;
+        sdk->network().SetScript(AdKind::Interstitial, c.script);
+        VandrelSDK::Monetization::ShowInterstitial("IdleAd", false);
+        Frames(60);
+        EXPECT_EQ(succeeded + failed, 1);
+        EXPECT_EQ(succeeded, c.interstitialWatched ? 1 : 0);
+        const size_t starts = static_cast<size_t>(std::count(cover.begin(), cover.end(), "start"));
+        EXPECT_EQ(starts * 2, cover.size()) << "every start has its stop";
+        EXPECT_FALSE(engine.time.paused());
+        EXPECT_EQ(sdk->network().OutstandingCount(), 0u);
+    }
+    VandrelSDK::OnInterstitialSucceed().Remove(s);
+    VandrelSDK::OnInterstitialFailed().Remove(f);
+}

@@ -57,6 +57,11 @@ TEST(AdNetworkStandInTest, EveryScriptGivesExactlyOneResultFromPumpOnly) {
         {AdKind::Interstitial, AdScript::Success, true, "", true},
         {AdKind::Interstitial, AdScript::Unavailable, false, "unavailable", false},
         {AdKind::AppOpen, AdScript::Fail, false, "failed", true},
+        {AdKind::Rewarded, AdScript::Expire, false, "expired", true},
+        {AdKind::Interstitial, AdScript::Expire, false, "expired", true},
+        {AdKind::Rewarded, AdScript::NoReward, false, "closed early", true},
+        {AdKind::Interstitial, AdScript::NoReward, true, "", true},
+        {AdKind::Interstitial, AdScript::Fail, false, "failed", true},
     };
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(std::string(AdKindName(c.kind)) + " " + AdScriptName(c.script));
@@ -103,23 +108,20 @@ TEST(AdNetworkStandInTest, AdvertCoversForShowDurationInUnscaledSecondsThenAnswe
     EXPECT_EQ(rec.results.size(), 2u);
 }
 
-TEST(AdNetworkStandInTest, SecondRequestQueuesAndKeepsTheScriptOfItsRequestTime) {
+TEST(AdNetworkStandInTest, RequestWhileOneIsOpenFailsAtOnceAndTheOpenOneStillAnswers) {
     AdNetworkStandIn net;
     Recorder rec;
     rec.Attach(net);
     net.Request(AdKind::Rewarded, "A", rec.Done());
-    net.SetScript(AdKind::Interstitial, AdScript::Fail);
     net.Request(AdKind::Interstitial, "B", rec.Done());
-    net.SetScript(AdKind::Interstitial, AdScript::Success);  // too late for B
     EXPECT_EQ(net.OutstandingCount(), 2u);
-    rec.Frames(net, 30);
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"show A 0.5", "start A", "hide", "stop A", "result A ok",
-                                                   "show B 0.5", "start B"}));
-    rec.Frames(net, 29);
-    EXPECT_EQ(rec.results.size(), 1u) << "B shows for its own full duration";
     rec.Frames(net, 1);
-    ASSERT_EQ(rec.results.size(), 2u);
-    EXPECT_EQ(rec.calls.back(), "result B fail:failed");
+    ASSERT_EQ(rec.results.size(), 1u);
+    EXPECT_EQ(rec.calls.back(), "result B fail:another advert is showing");
+    rec.Frames(net, 29);
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"show A 0.5", "start A", "result B fail:another advert is showing",
+                                                   "hide", "stop A", "result A ok"}));
+    EXPECT_EQ(net.OutstandingCount(), 0u);
 }
 
 TEST(AdNetworkStandInTest, RequestFromResultCallbackIsAnsweredLater) {
