@@ -40,14 +40,7 @@ bool AdvertCatalog::Load(const std::filesystem::path& file, AdvertCatalog& out, 
 }
 
 const AdvertCatalog& AdvertCatalog::Shipped() {
-    static const AdvertCatalog catalog = [] {
-        AdvertCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "adverts.json", c, error)) {
-            ShippedContent::ReportFailure(error);
-            c = AdvertCatalog{};
-        }
-        return c;
-    }();
+    static const AdvertCatalog catalog =
+        ShippedContent::Load("adverts.json", &Load, AdvertCatalog{}, [] { return AdvertCatalog{}; });
     return catalog;
 }

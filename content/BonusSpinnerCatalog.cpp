@@ -22,14 +22,7 @@ bool BonusSpinnerCatalog::Load(const std::filesystem::path& file, BonusSpinnerCa
 }
 
 const BonusSpinnerCatalog& BonusSpinnerCatalog::Shipped() {
-    static const BonusSpinnerCatalog catalog = [] {
-        BonusSpinnerCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "bonus_spinners.json", c, error)) {
-            ShippedContent::ReportFailure(error);
-            c = BonusSpinnerCatalog{};
-        }
-        return c;
-    }();
+    static const BonusSpinnerCatalog catalog =
+        ShippedContent::Load("bonus_spinners.json", &Load, BonusSpinnerCatalog{}, [] { return BonusSpinnerCatalog{}; });
     return catalog;
 }

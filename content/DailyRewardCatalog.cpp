@@ -41,14 +41,10 @@ bool DailyRewardCatalog::Load(const std::filesystem::path& file, DailyRewardCata
 }
 
 const DailyRewardCatalog& DailyRewardCatalog::Shipped() {
-    static const DailyRewardCatalog catalog = [] {
+    static const DailyRewardCatalog catalog = ShippedContent::Load("dailyrewards.json", &Load, DailyRewardCatalog{}, [] {
         DailyRewardCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "dailyrewards.json", c, error)) {
-            ShippedContent::ReportFailure(error);
-            c.days_.assign(kMinDays, DailyRewardDay{DailyRewardItemType::coins, 100});
-        }
+        c.days_.assign(kMinDays, DailyRewardDay{DailyRewardItemType::coins, 100});
         return c;
-    }();
+    });
     return catalog;
 }

@@ -64,11 +64,6 @@ bool MissionCatalog::Load(const std::filesystem::path& file, MissionCatalog& out
 }
 
 const MissionCatalog& MissionCatalog::Shipped() {
-    static const MissionCatalog catalog = [] {
-        MissionCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "missions.json", c, error)) ShippedContent::ReportFailure(error);
-        return c;
-    }();
+    static const MissionCatalog catalog = ShippedContent::Load("missions.json", &Load, MissionCatalog{}, [] { return MissionCatalog{}; });
     return catalog;
 }

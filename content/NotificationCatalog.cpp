@@ -49,14 +49,7 @@ bool NotificationCatalog::Load(const std::filesystem::path& file, NotificationCa
 }
 
 const NotificationCatalog& NotificationCatalog::Shipped() {
-    static const NotificationCatalog catalog = [] {
-        NotificationCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "notifications.json", c, error)) {
-            ShippedContent::ReportFailure(error);
-            c = NotificationCatalog{};
-        }
-        return c;
-    }();
+    static const NotificationCatalog catalog =
+        ShippedContent::Load("notifications.json", &Load, NotificationCatalog{}, [] { return NotificationCatalog{}; });
     return catalog;
 }

@@ -40,11 +40,6 @@ bool RankCatalog::Load(const std::filesystem::path& file, RankCatalog& out, std:
 }
 
 const RankCatalog& RankCatalog::Shipped() {
-    static const RankCatalog catalog = [] {
-        RankCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "rank.json", c, error)) ShippedContent::ReportFailure(error);
-        return c;
-    }();
+    static const RankCatalog catalog = ShippedContent::Load("rank.json", &Load, RankCatalog{}, [] { return RankCatalog{}; });
     return catalog;
 }

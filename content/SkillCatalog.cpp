@@ -91,14 +91,6 @@ bool SkillCatalog::Load(const std::filesystem::path& file, SkillCatalog& out, st
 }
 
 const SkillCatalog& SkillCatalog::Shipped() {
-    static const SkillCatalog catalog = [] {
-        SkillCatalog c;
-        std::string error;
-        if (!Load(ContentFolder() / "skills.json", c, error)) {
-            ShippedContent::ReportFailure(error);
-            c = BuiltIn();
-        }
-        return c;
-    }();
+    static const SkillCatalog catalog = ShippedContent::Load("skills.json", &Load, SkillCatalog{}, &BuiltIn);
     return catalog;
 }
