@@ -79,9 +79,9 @@ void CollectionBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object& 
     eng::Object& holder = scene.CreateObject("CollectionScript");
     auto& collection = holder.AddComponent<CollectionScript>();
 
-    eng::UiButton& button = UiFactory::Button(scene, hud, "CollectionButton", "", {{1, 0}, {80, 80}, {-16, 262}},
+    eng::UiButton& button = UiFactory::Button(scene, hud, "CollectionButton", "", {{1, 0}, {60, 60}, {-4, 262}},
                                               eng::UiStyle::kOrange);
-    auto& icon = Deco(scene, button.object(), "collectionIcon", {{0.5f, 0.5f}, {64, 64}, {}}, {0, 0, 0, 0});
+    auto& icon = Deco(scene, button.object(), "collectionIcon", {{0.5f, 0.5f}, {48, 48}, {}}, {0, 0, 0, 0});
     icon.shape = eng::UiImage::Shape::None;
     icon.customDraw = SpinnerIcon::Of(SpinnerCatalog::Shipped().Player(0));
     auto& badge = Deco(scene, button.object(), "collectionBadge", {{1, 0}, {26, 26}, {4, -4}}, eng::UiStyle::kRed);

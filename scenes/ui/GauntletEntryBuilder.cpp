@@ -11,8 +11,10 @@
 #include "scenes/ui/UiFactory.h"
 
 void GauntletEntryBuilder::Build(eng::Scene& scene, eng::Object& hud) {
-    eng::UiButton& enter = UiFactory::Button(scene, hud, "GauntletEnterButton", "GAUNTLET", {{0.14f, 0.3f}, {150, 84}, {}},
-                                             eng::Color::Rgb(0x0f766e), 28);
+    // Top left, between the wallet and the level strip: the one free corner
+    // that covers neither the enemy line-up nor the side buttons.
+    eng::UiButton& enter = UiFactory::Button(scene, hud, "GauntletEnterButton", "GAUNTLET", {{0, 0}, {136, 50}, {12, 94}},
+                                             eng::Color::Rgb(0x0f766e), 22);
     enter.object().AddComponent<ClickSound>().Click = true;
     enter.AddListener([] { eng::Engine::Current().LoadScene(SceneCatalog::kGauntlet); });
     enter.object().SetActive(CheckedSettings::LevelIndex() >= GauntletCatalog::Shipped().enterUnlockLevelIndex);

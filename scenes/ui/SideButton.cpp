@@ -9,10 +9,11 @@
 
 eng::UiButton& SideButton::Build(eng::Scene& scene, eng::Object& hud, const std::string& name, const std::string& label,
                                  float y, eng::Color face, Icons::Draw icon) {
-    eng::UiButton& button = UiFactory::Button(scene, hud, name, "", {{0, 0}, {72, 72}, {12, y}}, face);
-    auto& text = UiFactory::Text(scene, button.object(), name + "Label", label, {{0.5f, 1}, {92, 24}, {0, 22}}, 15);
+    // Narrow and at the very edge, clear of the enemy line-up's outer slots.
+    eng::UiButton& button = UiFactory::Button(scene, hud, name, "", {{0, 0}, {60, 60}, {4, y}}, face);
+    auto& text = UiFactory::Text(scene, button.object(), name + "Label", label, {{0.5f, 1}, {80, 22}, {0, 20}}, 13);
     text.raycastTarget = false;
-    auto& picture = UiFactory::Image(scene, button.object(), name + "Icon", {{0.5f, 0.5f}, {44, 44}, {}}, face);
+    auto& picture = UiFactory::Image(scene, button.object(), name + "Icon", {{0.5f, 0.5f}, {38, 38}, {}}, face);
     picture.shape = eng::UiImage::Shape::None;
     picture.raycastTarget = false;
     picture.customDraw = std::move(icon);

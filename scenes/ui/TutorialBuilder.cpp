@@ -131,10 +131,12 @@ void TutorialBuilder::Build(eng::Scene& scene, eng::Object& popups, UIManager& u
     // The missions hand, over the missions button's corner. It takes no
     // presses: the missions button under it opens the panel and acknowledges
     // the hand (MissionTutOkay).
-    eng::Object& missions = UiFactory::Node(scene, popups, "MissionTutHand", {{0, 0}, {120, 150}, {14, 176}});
+    // Centred on the missions button (60 x 60 at 4, 250), so a press on the
+    // hand is a press on the button.
+    eng::Object& missions = UiFactory::Node(scene, popups, "MissionTutHand", {{0, 0}, {120, 150}, {-26, 205}});
     missions.AddComponent<eng::UiPanel>();
     Hand(scene, missions, "MissionTutHandPicture", [] { return eng::Vec2{60, 40}; }, {}, false);
-    auto& label = UiFactory::Text(scene, missions, "MissionTutHandText", "MISSIONS!", {{0.5f, 1}, {120, 34}, {0, 0}}, 24);
+    auto& label = UiFactory::Text(scene, missions, "MissionTutHandText", "MISSIONS!", {{0.5f, 1}, {120, 34}, {32, 0}}, 24);
     eng::UiStyle::Number(label, 24);
     label.raycastTarget = false;
     missions.SetActive(false);
