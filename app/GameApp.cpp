@@ -1,7 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/FrameCommit.h"
-#include "app/SessionRecorder.h"
+#include "app/InputListener.h"
 #include "foundation/AppLifecycle.h"
 #include "platform/services/LocalNotificationsStandIn.h"
 
@@ -121,17 +121,17 @@ void GameApp::BindServices(const Options& options) {
 }
 
 void GameApp::QueuePointer(const eng::PointerEvent& event) {
-    if (recorder_) recorder_->Pointer(event);
+    if (listener_) listener_->Pointer(event);
     engine_->input.Queue(event);
 }
 
 void GameApp::SetFocus(bool focused) {
-    if (recorder_) recorder_->Focus(focused);
+    if (listener_) listener_->Focus(focused);
     AppLifecycle::SetPaused(!focused);
 }
 
 void GameApp::QueueBack() {
-    if (recorder_) recorder_->Back();
+    if (listener_) listener_->Back();
     engine_->input.QueueBack();
 }
 
@@ -143,7 +143,7 @@ void GameApp::Frame(float seconds) {
     // where the game itself reads it.
     debugStats_.FrameDone(end - start, end, store_.SaveCount(), debugTools_ ? CheckedSettings::LevelIndex() : 0);
     device_.AdvanceClock(seconds);
-    if (recorder_) recorder_->FrameDone();
+    if (listener_) listener_->FrameDone();
     if (!reportedStartup_ && engine_->activeSceneIndex() == SceneCatalog::kMain) {
         reportedStartup_ = true;
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ProcessStart());

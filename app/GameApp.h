@@ -25,6 +25,7 @@ class Painter;
 // The whole game: platform services, the engine and the scenes, wired
 // together once. The window loop and the headless driver both drive it.
 class FrameCommit;
+class InputListener;
 class SessionRecorder;
 
 class GameApp {
@@ -43,7 +44,9 @@ public:
     void SetFocus(bool focused);
     // The phone's back button (Esc in the window).
     void QueueBack();
+    // The recorder, for the driver to finish; it hears inputs as a listener.
     void SetRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+    void Listen(InputListener* listener) { listener_ = listener; }
     SessionRecorder* recorder() const { return recorder_; }
 
     void Frame(float seconds = kFrameSeconds);
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<FrameCommit> frameCommit_;
     std::filesystem::path dataFolder_;
     SessionRecorder* recorder_ = nullptr;
+    InputListener* listener_ = nullptr;  // the recorder, seen as what hears inputs
     DebugStats debugStats_;
     bool debugTools_ = false;
     bool headless_ = true;

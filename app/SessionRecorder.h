@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InputListener.h"
 #include "platform/core/Input.h"
 
 class GameApp;
@@ -24,15 +25,15 @@ class Object;
 //
 // The replay's timing matches only if each frame carried at most one event;
 // the window feeds events one a frame while recording.
-class SessionRecorder {
+class SessionRecorder : public InputListener {
 public:
     explicit SessionRecorder(GameApp& app);
     bool Open(const std::string& path, const RecordingHeader& header, std::string& error);
 
-    void Pointer(const eng::PointerEvent& event);
-    void Focus(bool focused);
-    void Back();
-    void FrameDone();
+    void Pointer(const eng::PointerEvent& event) override;
+    void Focus(bool focused) override;
+    void Back() override;
+    void FrameDone() override;
     // While muted (a driver command running that is written as typed), the
     // recorder hears neither inputs nor frames.
     void SetMuted(bool muted) { muted_ = muted; }

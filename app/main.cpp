@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         app.SetRecorder(&recorder);
+        app.Listen(&recorder);
     }
     if (!options.headless) {
         LogFile logFile;

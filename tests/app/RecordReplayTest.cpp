@@ -129,6 +129,7 @@ TEST(RecordReplay, OnlyAPressReleasedOnItsButtonBecomesATap) {
         std::string error;
         ASSERT_TRUE(recorder.Open(file.string(), RecordingHeader{}, error)) << error;
         game.app().SetRecorder(&recorder);
+        game.app().Listen(&recorder);
         char off[96], on[96], away[96];
         std::snprintf(off, sizeof off, "pointer down %.9g %.9g", spawn->x + 5, spawn->y + 3);
         std::snprintf(on, sizeof on, "pointer up %.9g %.9g", spawn->x - 4, spawn->y);
@@ -136,6 +137,7 @@ TEST(RecordReplay, OnlyAPressReleasedOnItsButtonBecomesATap) {
         ASSERT_TRUE(game.Run(std::string(off) + "\nstep 5\n" + on + "\nstep 3\n" + off + "\n" + away + "\n"));
         game.Run("quit");
         game.app().SetRecorder(nullptr);
+        game.app().Listen(nullptr);
         text = Read(file);
     }
     EXPECT_NE(text.find("\nstep 5\ntap Spawn\nstep 3\npointer down "), std::string::npos) << text;
