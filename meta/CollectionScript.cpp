@@ -66,11 +66,11 @@ void CollectionScript::ScrollBy(float pixels) {
 
 void CollectionScript::PlaceRows() {
     if (auto* rect = content ? content->GetComponent<eng::RectTransform>() : nullptr) rect->anchoredPosition.y = -scroll;
-    // No clipping in the interface: a row shows only while wholly inside
-    // the viewport.
+    // The viewport clips what it shows; rows wholly outside it are switched
+    // off so they cost nothing.
     for (size_t i = 0; i < collectionPieces.size(); ++i) {
         const float top = static_cast<float>(i / static_cast<size_t>(std::max(columns, 1))) * rowHeight - scroll;
-        collectionPieces[i]->object().SetActive(top >= -1.0f && top + rowHeight <= viewportHeight + 1.0f);
+        collectionPieces[i]->object().SetActive(top < viewportHeight && top + rowHeight > 0.0f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiLayoutGroup.h"
 #include "platform/ui/UiPanel.h"
+#include "platform/ui/UiRectMask.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 
@@ -46,15 +47,26 @@ T* FindLive(const Engine& engine, const void* element, uint64_t serial) {
     return nullptr;
 }
 
-void Visit(Object& o, const UiLayout& parent, bool root, std::vector<UiSystem::Node>& out) {
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// `clip` is the node's inherited mask (clipped false: none).
+void Visit(Object& o, const UiLayout& parent, bool root, bool clipped, Rect clip, std::vector<UiSystem::Node>& out) {
     if (!o.activeSelf() || o.destroyed()) return;
     if (!root && o.GetComponent<UiCanvas>()) return;  // a nested canvas draws in its own turn
     const auto* rt = o.GetComponent<RectTransform>();
     const UiLayout layout = rt ? rt->Place(parent) : parent;
-    out.push_back({&o, layout});
+    out.push_back({&o, layout, clipped, clip});
     if (const auto* group = o.GetComponent<UiLayoutGroup>(); group && group->enabled()) group->Apply(layout);
+    if (const auto* mask = o.GetComponent<UiRectMask>(); mask && mask->enabled()) {
+        clip = clipped ? Intersect(clip, layout.rect) : layout.rect;
+        clipped = true;
+    }
     const auto& children = o.children();
-    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], layout, false, out);
+    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], layout, false, clipped, clip, out);
 }
 
 }  // namespace
@@ -77,23 +89,27 @@ std::vector<UiSystem::Node> UiSystem::Collect() const {
         return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->creationOrder() < b->creationOrder();
     });
     std::vector<Node> nodes;
-    for (UiCanvas* canvas : canvases) Visit(canvas->object(), {canvas->CanvasRect(), 1}, true, nodes);
+    for (UiCanvas* canvas : canvases) Visit(canvas->object(), {canvas->CanvasRect(), 1}, true, false, {}, nodes);
     return nodes;
 }
 
 void UiSystem::Draw(Painter& painter) {
     for (const Node& node : Collect()) {
+        if (node.clipped) painter.PushClip(node.clip);
         const auto& components = node.object->components();
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* e = dynamic_cast<UiElement*>(components[i].get()); e && e->enabled())
                 e->Draw(painter, node.layout);
+        if (node.clipped) painter.PopClip();
     }
 }
 
 const Object* UiSystem::TopMostAt(Vec2 position) const {
     const std::vector<Node> nodes = Collect();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if (it->layout.rect.Contains(position) && IsRaycastTarget(*it->object)) return it->object;
+        if (it->layout.rect.Contains(position) && (!it->clipped || it->clip.Contains(position)) &&
+            IsRaycastTarget(*it->object))
+            return it->object;
     return nullptr;
 }
 

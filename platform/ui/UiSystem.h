@@ -31,6 +31,10 @@ public:
     struct Node {
         Object* object;
         UiLayout layout;
+        // Where the node may draw and take presses: the intersection of its
+        // ancestors' masks (UiRectMask); unclipped when there is none.
+        bool clipped = false;
+        Rect clip{};
     };
 
     explicit UiSystem(Engine& engine);

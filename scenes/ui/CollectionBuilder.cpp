@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRectMask.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
 #include "scenes/ui/UiFactory.h"
@@ -21,7 +22,9 @@ namespace {
 constexpr int kTiles = 50;  // "Top1" .. "Top50"
 constexpr int kColumns = 4;
 constexpr eng::Vec2 kTile{104, 140};
-constexpr float kRow = 150, kViewTop = 150, kViewHeight = 600;
+// The viewport clips the grid; tiles sit kPad below a row's top so the
+// index bubbles poking above them stay inside it.
+constexpr float kRow = 150, kViewTop = 140, kViewHeight = 730, kPad = 10;
 
 eng::UiImage& Deco(eng::Scene& scene, eng::Object& parent, const std::string& name, const UiFactory::Place& place,
                    eng::Color c) {
@@ -39,7 +42,7 @@ eng::UiText& Small(eng::Scene& scene, eng::Object& parent, const std::string& na
 CollectionPiece& Tile(eng::Scene& scene, eng::Object& content, int i) {
     const std::string name = "collectionTile" + std::to_string(i);
     const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * (kTile.x + 8);
-    const float y = static_cast<float>(i / kColumns) * kRow;
+    const float y = static_cast<float>(i / kColumns) * kRow + kPad;
     auto& face = Deco(scene, content, name, {{0.5f, 0}, kTile, {x, y}}, eng::Color::Rgb(0x1e1b4b));
     face.cornerRadius = 16;
     face.outlineWidth = 3;
@@ -103,8 +106,9 @@ void CollectionBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object& 
     eng::UiButton& close = UiFactory::Button(scene, body, "CollectionCloseButton", "X", {{1, 0}, {64, 64}, {-14, 20}},
                                              eng::UiStyle::kRed, 34);
     close.AddListener([&collection] { collection.DisablePanel(); });
-    // The grid's viewport starts kViewTop - 80 px into the body (the body sits 70 px below the screen top).
+    // The grid's viewport starts kViewTop - 70 px into the body (the body sits 70 px below the screen top).
     eng::Object& viewport = UiFactory::Node(scene, body, "collectionViewport", {{0.5f, 0}, {480, kViewHeight}, {0, kViewTop - 70}});
+    viewport.AddComponent<eng::UiRectMask>();
     eng::Object& content = UiFactory::Node(scene, viewport, "collectionContent", {{0.5f, 0}, {480, kViewHeight}, {}});
     collection.content = &content;
     collection.columns = kColumns;

@@ -10,6 +10,7 @@
 #include "platform/ui/UiDimmer.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiPanel.h"
+#include "platform/ui/UiRectMask.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
@@ -193,4 +194,31 @@ TEST_F(UiSystemTest, DrawFollowsCanvasOrderThenHierarchy) {
     std::vector<uint8_t> order;
     for (const auto& c : painter.calls) order.push_back(c.color.b);
     EXPECT_EQ(order, (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+// A scrolled list's tile half out of its viewport: drawn clipped to the
+// viewport (nested masks intersect), and a press on its hidden half reaches
+// what lies below instead.
+TEST_F(UiSystemTest, MaskClipsDrawingAndPressesOfDescendants) {
+    Object& canvas = Canvas("C");
+    Button("Below", canvas, {0, 0, 400, 400});
+    Object& outer = Box("Outer", canvas, {50, 50, 300, 200});
+    outer.AddComponent<UiRectMask>();
+    Object& inner = Box("Inner", outer, {0, 100, 300, 200});  // 150..350 on screen, outer ends at 250
+    inner.AddComponent<UiRectMask>();
+    Button("Tile", inner, {20, 50, 100, 100});  // 200..300: its lower half lies outside both
+
+    Tap({100, 220});
+    Tap({100, 280});
+    EXPECT_EQ(clicks["Tile"], 1);
+    EXPECT_EQ(clicks["Below"], 1);
+
+    RecordingPainter painter;
+    ui.Draw(painter);
+    Strings clips;
+    for (const auto& c : painter.calls)
+        if (c.op == "clip")
+            clips.push_back(std::to_string(int(c.rect.y)) + "+" + std::to_string(int(c.rect.h)));
+    // Inner is drawn under Outer's mask alone; Tile under both: 150..250.
+    EXPECT_EQ(clips, (Strings{"50+200", "150+100"}));
 }
