@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -212,16 +213,21 @@ void Canvas::BeginFrame(Color background, Color letterbox) {
 }
 
 // The base is drawn into a texture that starts as the frame starts (the same
-// clear and fill), so copying it back unblended gives the very pixels that
-// drawing straight onto the frame would have.
+// clear and fill) and under the same clip, so copying it back whole and
+// unblended gives the very pixels that drawing straight onto the frame would
+// have. The clip is part of what the image shows, so it joins the key.
 void Canvas::DrawCachedBase(std::span<const uint64_t> key, const std::function<void()>& draw) {
     Impl& m = *impl_;
     const int w = static_cast<int>(m.output.x), h = static_cast<int>(m.output.y);
-    if (!m.renderer || !m.freshFrame || !m.clips.empty() || w <= 0 || h <= 0 || !m.EnsureBase(w, h)) {
+    if (!m.renderer || !m.freshFrame || w <= 0 || h <= 0 || !m.EnsureBase(w, h)) {
         draw();
         return;
     }
-    const bool same = m.baseValid && std::equal(key.begin(), key.end(), m.baseKey.begin(), m.baseKey.end());
+    std::vector<uint64_t> fullKey(key.begin(), key.end());
+    for (const Rect& c : m.clips)
+        for (float f : {c.x, c.y, c.w, c.h}) fullKey.push_back(std::bit_cast<uint32_t>(f));
+    fullKey.push_back(m.clips.size());
+    const bool same = m.baseValid && fullKey == m.baseKey;
     if (!same) {
         if (SDL_SetRenderTarget(m.renderer, m.base) != 0) {
             draw();
@@ -229,15 +235,17 @@ void Canvas::DrawCachedBase(std::span<const uint64_t> key, const std::function<v
         }
         m.pendingClear = false;  // the base starts with it, and covers the frame
         m.Clear();
+        m.ApplyClip();  // a new target starts unclipped
         draw();
         m.Flush();
         SDL_SetRenderTarget(m.renderer, nullptr);
-        m.ApplyClip();
-        m.baseKey.assign(key.begin(), key.end());
+        m.baseKey = std::move(fullKey);
         m.baseValid = true;
     }
     m.pendingClear = false;
+    SDL_RenderSetClipRect(m.renderer, nullptr);  // the whole image, bars included
     SDL_RenderCopy(m.renderer, m.base, nullptr, nullptr);
+    m.ApplyClip();
     ++m.drawCalls;
     m.freshFrame = false;
 }
