@@ -36,19 +36,6 @@ void Camera::Refresh() {
     focal_ = viewport_.h * 0.5f / std::tan(fov * 0.5f);
 }
 
-ScreenPoint Camera::WorldToScreen(Vec3 world) const {
-    Vec3 rel = world - pose_.position;
-    float depth = Vec3::Dot(rel, Forward());
-    ScreenPoint out;
-    out.depth = depth;
-    out.behind = depth < near_;
-    float d = out.behind ? near_ : depth;
-    float f = focal_;
-    Vec2 c = viewport_.Center();
-    out.position = {c.x + Vec3::Dot(rel, Right()) / d * f, c.y - Vec3::Dot(rel, Up()) / d * f};
-    return out;
-}
-
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     float f = focal_;
     Vec2 c = viewport_.Center();

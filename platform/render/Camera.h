@@ -45,7 +45,18 @@ public:
     Vec3 Right() const { return right_; }
     Vec3 Up() const { return up_; }
 
-    ScreenPoint WorldToScreen(Vec3 world) const;
+    // Inline: framing projects hundreds of points a frame through one camera.
+    ScreenPoint WorldToScreen(Vec3 world) const {
+        const Vec3 rel = world - pose_.position;
+        const float depth = Vec3::Dot(rel, forward_);
+        ScreenPoint out;
+        out.depth = depth;
+        out.behind = depth < near_;
+        const float d = out.behind ? near_ : depth;
+        const Vec2 c = viewport_.Center();
+        out.position = {c.x + Vec3::Dot(rel, right_) / d * focal_, c.y - Vec3::Dot(rel, up_) / d * focal_};
+        return out;
+    }
     // Ray from the camera through a point in reference pixels; direction is
     // unit length.
     Ray ScreenPointToRay(Vec2 screen) const;
