@@ -91,7 +91,7 @@ bool GameApp::Init(const Options& options, std::string& error) {
     eng::LocalNotificationsStandIn::Shared() = eng::LocalNotificationsStandIn{};
     eng::LocalNotificationsStandIn::Shared().SetFile(std::filesystem::path(dataFolder_) / "notifications.json");
     AnalyticsService::Bind(analytics_.get());
-    frameCommit_ = std::make_unique<FrameCommit>(store_, *analytics_);
+    frameCommit_ = std::make_unique<FrameCommit>(store_, *analytics_, *engine_);
     engine_->AddFrameHooks(frameCommit_.get());
     SceneCatalog::RegisterAll(*engine_);
     engine_->LoadSceneNow(SceneCatalog::kBoot);

@@ -4,9 +4,12 @@
 // of the same kind, mass, damping and pose, the layer matrix filters the same
 // pairs, and the fighters steer and rebound as the game's do (acceleration
 // towards a random opponent under the speed cap, a velocity change away on
-// every hit, removal once the hits used up the health). It is the yardstick
-// for what the physics alone costs. Header-only: every .cpp in bench/ is a
-// benchmark of its own.
+// every hit). A fighter whose health the hits used up flies out as the game's
+// does: it moves to the fly-out layer (it touches only the fall zone), turns
+// free to rotate, takes the same kick away from the arena and the same spin,
+// and stays in the world for the game's removal delay before its body goes.
+// It is the yardstick for what the physics alone costs. Header-only: every
+// .cpp in bench/ is a benchmark of its own.
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -20,13 +23,17 @@
 #include "main_mode/SpinnerBase.h"
 #include "main_mode/TuningManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 class BareFightTwin : b2ContactListener, b2ContactFilter {
 public:
-    BareFightTwin(eng::Engine& engine, const eng::PhysicsWorld& game) : game_(game), world_(b2Vec2(0, 0)) {
+    // flyOut false removes a defeated fighter's body at once (the earlier,
+    // cheaper twin, kept for comparison).
+    BareFightTwin(eng::Engine& engine, const eng::PhysicsWorld& game, bool flyOut = true)
+        : game_(game), world_(b2Vec2(0, 0)), flyOut_(flyOut) {
         world_.SetContactListener(this);
         world_.SetContactFilter(this);
         for (eng::Scene* scene : {&engine.persistentScene(), engine.activeScene()})
@@ -41,11 +48,13 @@ public:
         world_.Step(dt, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
         for (auto [a, b] : begun_) Hit(a, b);
         begun_.clear();
-        for (Fighter& f : fighters_)
-            if (f.alive && f.health <= 0) {
-                f.alive = false;
+        for (Fighter& f : fighters_) {
+            if (f.alive && f.health <= 0) FlyOut(f);
+            else if (!f.alive && f.body && --f.removalSteps <= 0) {
                 world_.DestroyBody(f.body);
+                f.body = nullptr;
             }
+        }
     }
     int BodyCount() const { return world_.GetBodyCount(); }
     int Hits() const { return hits_; }
@@ -61,7 +70,33 @@ private:
         float health = 0, damage = 0, acceleration = 0, cap = 0;
         int target = -1;
         bool alive = true;
+        Info* info = nullptr;
+        int removalSteps = 0;  // fixed steps left before a defeated fighter's body goes
     };
+
+    // SpinnerBase::MakeSpinnerFlyOutOfTheArena on the bare body: the same
+    // draws' ranges (spin, its scale, the kick away), the same one-step force
+    // and torque, the same layer; the height channel has no Box2D cost.
+    void FlyOut(Fighter& f) {
+        f.alive = false;
+        f.removalSteps = flyOut_ ? static_cast<int>(std::lround(SpinnerBase::kRemoveDelay / eng::Time::fixedDeltaTime)) : 0;
+        if (!flyOut_) {
+            world_.DestroyBody(f.body);
+            f.body = nullptr;
+            return;
+        }
+        f.info->layer = SpinnerBase::kFlyOutLayer;
+        for (b2Fixture* x = f.body->GetFixtureList(); x; x = x->GetNext()) x->Refilter();
+        f.body->SetFixedRotation(false);
+        std::uniform_real_distribution<float> unit(0, 1);
+        const float spin = (2 * unit(random_) - 1) * std::cbrt(unit(random_));
+        const float spinK = 2;  // the game draws an int in [2, 3)
+        const float awayK = 8 + std::floor(3 * unit(random_));
+        const float away = (f.side == 0 ? -1.0f : 1.0f) * awayK * SpinnerBase::kFlyOutForceUnit;
+        // The game's yaw turns the other way round from Box2D's angle.
+        f.body->ApplyTorque(-f.body->GetInertia() * spin * spinK * SpinnerBase::kFlyOutForceUnit, true);
+        f.body->ApplyForceToCenter(f.body->GetMass() * b2Vec2(0, away), true);
+    }
 
     void Mirror(const eng::Object& o) {
         if (o.destroyed() || !o.activeInHierarchy()) return;
@@ -132,6 +167,7 @@ private:
         f.damage = ch.HitDamage(1);
         f.acceleration = (spinner ? spinner->moveSpeed : 1) * (tuning ? tuning->speedMultiplier : 1);
         f.cap = tuning ? tuning->speedCap : 1;
+        f.info = &info;
         info.fighter = static_cast<int>(fighters_.size());
         fighters_.push_back(f);
     }
@@ -188,6 +224,7 @@ private:
 
     const eng::PhysicsWorld& game_;
     b2World world_;
+    bool flyOut_;
     std::vector<std::unique_ptr<Info>> infos_;
     std::vector<Fighter> fighters_;
     std::vector<std::pair<int, int>> begun_;  // fighter indices, recorded inside the step

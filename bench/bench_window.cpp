@@ -5,7 +5,15 @@
 // Prints per phase the frame rate, the slowest frame, the process's CPU use
 // in cores (all threads, the graphics driver's included) and its resident
 // memory, with and without the pages of the graphics driver's libraries.
+// The game's own memory is what is resident outside every mapped file (the
+// heap, other anonymous memory, the stacks, the window's shared-memory
+// frame) and, from the allocator, the heap in use; with SDL's software
+// renderer in the window (SDL_RENDER_DRIVER=software) no graphics driver
+// lives in the process, so that is the game alone with its images. With the
+// OpenGL renderer (the default; llvmpipe here) the driver's own heap (its
+// copies of textures, frame buffers, compiled shaders) counts there too.
 // Usage: bench_window [seconds per phase]   (data folder under $TMPDIR)
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -39,9 +47,19 @@ bool DriverLibrary(const std::string& path) {
     return false;
 }
 
-// Resident KiB of the whole process and of the driver libraries' mappings.
-void ResidentKiB(long& total, long& driver) {
-    total = driver = 0;
+// A mapping of a file (a library, a font): not the game's own memory. The
+// window's shared-memory frame shows with a path too but is the game's.
+bool FileMapping(const std::string& mapping) {
+    const size_t slash = mapping.find(" /");
+    if (slash == std::string::npos) return false;
+    const std::string path = mapping.substr(slash + 1);
+    return path.rfind("/SYSV", 0) != 0 && path.rfind("/dev/shm/", 0) != 0 && path.rfind("/memfd:", 0) != 0;
+}
+
+// Resident KiB of the whole process, of the driver libraries' mappings and
+// of everything outside mapped files.
+void ResidentKiB(long& total, long& driver, long& own) {
+    total = driver = own = 0;
     std::ifstream smaps("/proc/self/smaps");
     std::string line, mapping;
     while (std::getline(smaps, line)) {
@@ -53,6 +71,7 @@ void ResidentKiB(long& total, long& driver) {
             const long kib = std::atol(line.c_str() + 4);
             total += kib;
             if (DriverLibrary(mapping)) driver += kib;
+            if (!FileMapping(mapping)) own += kib;
         }
     }
 }
@@ -93,13 +112,17 @@ void Phase(const char* name, GameApp& app, eng::Window& window, double seconds, 
         if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count() - setUpWall;
-    long total = 0, driver = 0;
-    ResidentKiB(total, driver);
+    long total = 0, driver = 0, own = 0;
+    ResidentKiB(total, driver, own);
+    const struct mallinfo2 heap = mallinfo2();
     std::printf("%s: logic_ms=%.2f render_and_present_ms=%.2f draw_calls=%.0f\n", name, logicMs / frames,
                 renderMs / frames, static_cast<double>(window.Target().DrawCalls() - calls0) / frames);
     std::printf("%s: fps=%.1f slowest_frame_ms=%.1f cpu_cores=%.2f rss_mb=%.1f rss_without_driver_libs_mb=%.1f\n", name,
                 frames / wall, 1e3 * slowest, (CpuSeconds() - cpu0 - setUpCpu) / wall, total / 1024.0, (total - driver) / 1024.0);
+    std::printf("%s: rss_outside_files_mb=%.1f heap_in_use_mb=%.1f\n", name, own / 1024.0,
+                static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0));
 }
+
 
 }  // namespace
 
@@ -115,6 +138,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no desktop window (is DISPLAY set?)\n");
         return 1;
     }
+    const char* renderer = std::getenv("SDL_RENDER_DRIVER");
+    std::printf("renderer: %s\n", renderer ? renderer : "SDL's default");
     Phase("idle", app, *window, seconds, false);
     if (!SetUpFight(app)) return 1;
     Phase("fights", app, *window, seconds, true);

@@ -140,6 +140,9 @@ void GameManager::StartFight() {
     // An offer not claimed by now is gone.
     if (BonusSpinners* bonus = BonusSpinners::instance()) bonus->FightStarted();
     fightStartedBool = true;
+    // The fight is the tap's action: its hits commit with its end (or with
+    // the player's next action), so a kill mid-fight loses the fight whole.
+    engine().commitHolds.Hold(this);
     fightStarted.Raise();
     ReportBoardSummary();
     if (events) {
@@ -217,6 +220,7 @@ void GameManager::StopFight(bool win) {
     if (InactiveAd* idle = InactiveAd::instance()) idle->ResetTimer();
     fightStartedBool = false;
     fightEndedBool = true;
+    engine().commitHolds.Release(this);
     ReportBoardSummary();
     levelWin = win;
     if (events) events->BattleEnded(LevelDifficultyName(), win ? "win" : "lose");

@@ -98,6 +98,7 @@ void Engine::UnloadActive() {
     std::erase_if(pendingAwake_, [&](Component* c) { return c->object().scene() == active_.get(); });
     active_.reset();
     time.DropSceneHolds();
+    commitHolds.DropSceneHolds();
 }
 
 void Engine::DontDestroyOnLoad(Object& object) {

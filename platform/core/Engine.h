@@ -7,6 +7,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Invoker.h"
+#include "platform/core/OwnerHolds.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/Scene.h"
@@ -95,6 +96,12 @@ public:
 
     Time time;
     Input input;
+    // Counted hold on the end-of-frame commit (the owner of the frame hooks
+    // reads it): while held, a frame in which the player did nothing
+    // (Input::playerActed) keeps its changes in memory for the next commit.
+    // A fight holds it from its start to its end, as its hits are not player
+    // actions. Holds that end with their scene drop when it unloads.
+    OwnerHolds commitHolds;
     // Effects only; never affects game state. The game's own draws have one
     // generator of the game's, seeded once by the application.
     Random cosmetic;

@@ -6,6 +6,7 @@ namespace eng {
 
 void Input::BeginFrame(PointerRouter* router) {
     pressed_ = released_ = false;
+    acted_ = queuedBacks_ > 0;
     for (int backs = std::exchange(queuedBacks_, 0); backs > 0; --backs) back.Raise();
     // A press and release inside one frame still count as both, so a scripted
     // tap is never lost between two frames.
@@ -28,6 +29,7 @@ void Input::BeginFrame(PointerRouter* router) {
                 break;
         }
     }
+    acted_ = acted_ || pressed_ || released_;
 }
 
 }  // namespace eng

@@ -35,6 +35,9 @@ public:
     Vec2 pointerPosition() const { return position_; }
     // The current press started on an interface element.
     bool pressStartedOnUi() const { return pressOnUi_; }
+    // This frame's input step handled a press, a release or a back press:
+    // what a player action is made of (a pointer merely moving is not one).
+    bool playerActed() const { return acted_; }
 
 private:
     friend class Engine;
@@ -42,7 +45,7 @@ private:
 
     std::vector<PointerEvent> queued_;
     int queuedBacks_ = 0;
-    bool down_ = false, pressed_ = false, released_ = false, pressOnUi_ = false;
+    bool down_ = false, pressed_ = false, released_ = false, pressOnUi_ = false, acted_ = false;
     Vec2 position_;
 };
 

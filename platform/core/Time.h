@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/OwnerHolds.h"
+
 namespace eng {
 
 // Frame clock. Scaled time follows the time scale; unscaled time always
@@ -25,26 +27,19 @@ struct Time {
         unscaledTime += unscaledDt;
     }
 
-    // Counted pause: scaled time stands still while any owner holds it. An
-    // owner holds at most once (a second Hold is a no-op) and releases only
-    // its own hold. A hold that ends with its scene is dropped when the
-    // active scene unloads, so a scene torn down mid-pause can't freeze the
-    // next one.
-    void Hold(const void* owner, bool endsWithScene = true);
-    void Release(const void* owner);
-    bool Held(const void* owner) const;
-    bool paused() const { return !holds_.empty(); }
+    // Counted pause: scaled time stands still while any owner holds it (the
+    // rules of OwnerHolds; a scene torn down mid-pause can't freeze the next).
+    void Hold(const void* owner, bool endsWithScene = true) { holds_.Hold(owner, endsWithScene); }
+    void Release(const void* owner) { holds_.Release(owner); }
+    bool Held(const void* owner) const { return holds_.Held(owner); }
+    bool paused() const { return holds_.any(); }
     // What scaled time advances by: 0 while held, else timeScale.
-    float effectiveScale() const { return holds_.empty() ? timeScale : 0.0f; }
+    float effectiveScale() const { return holds_.any() ? 0.0f : timeScale; }
     // Called by the engine when the active scene unloads.
-    void DropSceneHolds();
+    void DropSceneHolds() { holds_.DropSceneHolds(); }
 
 private:
-    struct PauseHold {
-        const void* owner;
-        bool endsWithScene;
-    };
-    std::vector<PauseHold> holds_;
+    OwnerHolds holds_;
 };
 
 }  // namespace eng

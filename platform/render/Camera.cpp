@@ -17,6 +17,7 @@ void Camera::SetYawPitch(float yawDegrees, float pitchDegrees) {
     Vec3 dir{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
     float distance = Vec3::Distance(pose_.position, pose_.target);
     pose_.target = pose_.position + dir * (distance > 1e-4f ? distance : 1.0f);
+    Refresh();
 }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
@@ -24,40 +25,19 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     far_ = farPlane > near_ ? farPlane : near_ * 2.0f;
 }
 
-Vec3 Camera::Forward() const {
-    Vec3 f = (pose_.target - pose_.position).Normalized();
-    return f == Vec3{} ? Vec3{0.0f, 0.0f, 1.0f} : f;
-}
-
-Vec3 Camera::Right() const {
-    Vec3 f = Forward();
-    Vec3 r = Vec3::Cross(kWorldUp, f);
+void Camera::Refresh() {
+    const Vec3 f = (pose_.target - pose_.position).Normalized();
+    forward_ = f == Vec3{} ? Vec3{0.0f, 0.0f, 1.0f} : f;
+    const Vec3 r = Vec3::Cross(kWorldUp, forward_);
     // Looking straight up or down: fall back to world +x as screen-right.
-    return r.Length() < 1e-6f ? Vec3{1.0f, 0.0f, 0.0f} : r.Normalized();
-}
-
-Vec3 Camera::Up() const { return Vec3::Cross(Forward(), Right()); }
-
-float Camera::FocalPixels() const {
-    float fov = Clamp(pose_.fovDegrees, kMinFov, kMaxFov) * kDeg2Rad;
-    return viewport_.h * 0.5f / std::tan(fov * 0.5f);
-}
-
-ScreenPoint Camera::WorldToScreen(Vec3 world) const {
-    Vec3 rel = world - pose_.position;
-    float depth = Vec3::Dot(rel, Forward());
-    ScreenPoint out;
-    out.depth = depth;
-    out.behind = depth < near_;
-    float d = out.behind ? near_ : depth;
-    float f = FocalPixels();
-    Vec2 c = viewport_.Center();
-    out.position = {c.x + Vec3::Dot(rel, Right()) / d * f, c.y - Vec3::Dot(rel, Up()) / d * f};
-    return out;
+    right_ = r.Length() < 1e-6f ? Vec3{1.0f, 0.0f, 0.0f} : r.Normalized();
+    up_ = Vec3::Cross(forward_, right_);
+    const float fov = Clamp(pose_.fovDegrees, kMinFov, kMaxFov) * kDeg2Rad;
+    focal_ = viewport_.h * 0.5f / std::tan(fov * 0.5f);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
-    float f = FocalPixels();
+    float f = focal_;
     Vec2 c = viewport_.Center();
     float sx = (screen.x - c.x) / f;
     float sy = (c.y - screen.y) / f;
@@ -66,7 +46,7 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 float Camera::PixelsPerUnitAt(float depth) const {
-    return FocalPixels() / (depth > near_ ? depth : near_);
+    return focal_ / (depth > near_ ? depth : near_);
 }
 
 }  // namespace eng

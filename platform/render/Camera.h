@@ -20,19 +20,19 @@ struct ScreenPoint {
 // the viewport is a rectangle in reference pixels, 540 x 960 by default.
 class Camera {
 public:
-    Camera() = default;
-    explicit Camera(const CameraPose& pose) : pose_(pose) {}
+    Camera() { Refresh(); }
+    explicit Camera(const CameraPose& pose) : pose_(pose) { Refresh(); }
 
-    void SetPose(const CameraPose& pose) { pose_ = pose; }
+    void SetPose(const CameraPose& pose) { pose_ = pose, Refresh(); }
     const CameraPose& Pose() const { return pose_; }
-    void SetPosition(Vec3 position) { pose_.position = position; }
-    void SetTarget(Vec3 target) { pose_.target = target; }
+    void SetPosition(Vec3 position) { pose_.position = position, Refresh(); }
+    void SetTarget(Vec3 target) { pose_.target = target, Refresh(); }
     // Yaw turns about world up (0 = looking along +z, positive turns to +x);
     // pitch tilts down (90 = straight down). Keeps the position, moves the target.
     void SetYawPitch(float yawDegrees, float pitchDegrees);
-    void SetFieldOfView(float verticalDegrees) { pose_.fovDegrees = verticalDegrees; }
+    void SetFieldOfView(float verticalDegrees) { pose_.fovDegrees = verticalDegrees, Refresh(); }
     void SetClipPlanes(float nearPlane, float farPlane);
-    void SetViewport(Rect viewport) { viewport_ = viewport; }
+    void SetViewport(Rect viewport) { viewport_ = viewport, Refresh(); }
 
     Vec3 Position() const { return pose_.position; }
     float NearPlane() const { return near_; }
@@ -41,11 +41,22 @@ public:
 
     // Unit basis of the view: forward points at the target, right is
     // screen-right, up is screen-up.
-    Vec3 Forward() const;
-    Vec3 Right() const;
-    Vec3 Up() const;
+    Vec3 Forward() const { return forward_; }
+    Vec3 Right() const { return right_; }
+    Vec3 Up() const { return up_; }
 
-    ScreenPoint WorldToScreen(Vec3 world) const;
+    // Inline: framing projects hundreds of points a frame through one camera.
+    ScreenPoint WorldToScreen(Vec3 world) const {
+        const Vec3 rel = world - pose_.position;
+        const float depth = Vec3::Dot(rel, forward_);
+        ScreenPoint out;
+        out.depth = depth;
+        out.behind = depth < near_;
+        const float d = out.behind ? near_ : depth;
+        const Vec2 c = viewport_.Center();
+        out.position = {c.x + Vec3::Dot(rel, right_) / d * focal_, c.y - Vec3::Dot(rel, up_) / d * focal_};
+        return out;
+    }
     // Ray from the camera through a point in reference pixels; direction is
     // unit length.
     Ray ScreenPointToRay(Vec2 screen) const;
@@ -54,12 +65,16 @@ public:
     float PixelsPerUnitAt(float depth) const;
 
 private:
-    float FocalPixels() const;  // viewport half-height / tan(fov / 2)
+    // Recomputes the basis and the focal length from the pose and viewport:
+    // framing projects hundreds of points through one camera per frame.
+    void Refresh();
 
     CameraPose pose_;
     float near_ = 0.1f;
     float far_ = 500.0f;
     Rect viewport_{0.0f, 0.0f, 540.0f, 960.0f};
+    Vec3 forward_, right_, up_;
+    float focal_ = 0;  // viewport half-height / tan(fov / 2), pixels
 };
 
 }  // namespace eng

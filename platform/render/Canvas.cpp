@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/ConvexRows.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/PngFile.h"
@@ -64,12 +66,20 @@ struct Canvas::Impl {
     // shifting by half a pixel makes that a rounding.
     float snap = 0.0f;
     bool mergeOpaque = true;
+    // The software renderer fills a triangle by testing every pixel of its
+    // bounding box, so a disc's thin fan triangles cost several times the
+    // disc: opaque bodies of convex shapes and bands go as runs of whole
+    // pixel rows instead (pixel centres inside, as the triangles take them),
+    // and only their feathered edges as triangles.
+    bool rowFills = false;
+    std::vector<SDL_Rect> rows;
 
     explicit Impl(SDL_Renderer* r) : renderer(r), text(reinterpret_cast<NativeRenderer*>(r), fonts) {
         SDL_RendererInfo info;
         if (r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
             snap = 0.5f;
             mergeOpaque = false;
+            rowFills = true;
         }
         Refit();
     }
@@ -152,6 +162,55 @@ struct Canvas::Impl {
         batchIndices.clear();
     }
 
+    void AddRow(int y, float left, float right) {
+        const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
+        const int x1 = std::min(static_cast<int>(output.x), static_cast<int>(std::ceil(right - 0.5f)));
+        if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
+    }
+
+    // The body of a convex outline (or of the band between two) as pixel
+    // rows, in place of the mesh's core; false when it is left to the mesh.
+    bool FillRows(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color) {
+        if (!renderer || !rowFills || color.a != 255 || outer.size() < 3) return false;
+        // On the whole pixels the renderer puts the triangles' corners (it
+        // truncates them; the snap makes that a rounding), so the body meets
+        // its feathered edge as the triangles did.
+        const auto onPixels = [this](std::span<const Vec2> outline) {
+            std::vector<Vec2> out;
+            out.reserve(outline.size());
+            for (Vec2 p : outline)
+                out.push_back({static_cast<float>(static_cast<int>(p.x + snap)), static_cast<float>(static_cast<int>(p.y + snap))});
+            return out;
+        };
+        ConvexRows out(onPixels(outer));
+        ConvexRows in(onPixels(inner));
+        const bool hole = inner.size() >= 3;
+        const int y0 = std::max(0, static_cast<int>(std::ceil(out.top() - 0.5f)));
+        const int y1 = std::min(static_cast<int>(output.y), static_cast<int>(std::ceil(out.bottom() - 0.5f)));
+        rows.clear();
+        for (int y = y0; y < y1; ++y) {
+            const float yc = static_cast<float>(y) + 0.5f;
+            float l = 0, r = 0, il = 0, ir = 0;
+            if (!out.Span(yc, l, r)) continue;
+            if (hole && in.Span(yc, il, ir) && il < ir) {
+                AddRow(y, l, std::min(il, r));
+                AddRow(y, std::max(ir, l), r);
+            } else {
+                AddRow(y, l, r);
+            }
+        }
+        mesh.core.Clear();
+        if (rows.empty()) return true;
+        Flush();
+        Settle();
+        freshFrame = false;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+        SDL_RenderFillRects(renderer, rows.data(), static_cast<int>(rows.size()));
+        ++drawCalls;
+        return true;
+    }
+
     void Submit() {
         if (renderer) {
             Draw(mesh.core, !Opaque(mesh.core));
@@ -212,16 +271,21 @@ void Canvas::BeginFrame(Color background, Color letterbox) {
 }
 
 // The base is drawn into a texture that starts as the frame starts (the same
-// clear and fill), so copying it back unblended gives the very pixels that
-// drawing straight onto the frame would have.
+// clear and fill) and under the same clip, so copying it back whole and
+// unblended gives the very pixels that drawing straight onto the frame would
+// have. The clip is part of what the image shows, so it joins the key.
 void Canvas::DrawCachedBase(std::span<const uint64_t> key, const std::function<void()>& draw) {
     Impl& m = *impl_;
     const int w = static_cast<int>(m.output.x), h = static_cast<int>(m.output.y);
-    if (!m.renderer || !m.freshFrame || !m.clips.empty() || w <= 0 || h <= 0 || !m.EnsureBase(w, h)) {
+    if (!m.renderer || !m.freshFrame || w <= 0 || h <= 0 || !m.EnsureBase(w, h)) {
         draw();
         return;
     }
-    const bool same = m.baseValid && std::equal(key.begin(), key.end(), m.baseKey.begin(), m.baseKey.end());
+    std::vector<uint64_t> fullKey(key.begin(), key.end());
+    for (const Rect& c : m.clips)
+        for (float f : {c.x, c.y, c.w, c.h}) fullKey.push_back(std::bit_cast<uint32_t>(f));
+    fullKey.push_back(m.clips.size());
+    const bool same = m.baseValid && fullKey == m.baseKey;
     if (!same) {
         if (SDL_SetRenderTarget(m.renderer, m.base) != 0) {
             draw();
@@ -229,15 +293,17 @@ void Canvas::DrawCachedBase(std::span<const uint64_t> key, const std::function<v
         }
         m.pendingClear = false;  // the base starts with it, and covers the frame
         m.Clear();
+        m.ApplyClip();  // a new target starts unclipped
         draw();
         m.Flush();
         SDL_SetRenderTarget(m.renderer, nullptr);
-        m.ApplyClip();
-        m.baseKey.assign(key.begin(), key.end());
+        m.baseKey = std::move(fullKey);
         m.baseValid = true;
     }
     m.pendingClear = false;
+    SDL_RenderSetClipRect(m.renderer, nullptr);  // the whole image, bars included
     SDL_RenderCopy(m.renderer, m.base, nullptr, nullptr);
+    m.ApplyClip();
     ++m.drawCalls;
     m.freshFrame = false;
 }
@@ -257,17 +323,28 @@ void Canvas::FillRect(Rect rect, Color color) {
 
 void Canvas::FillRoundedRect(Rect rect, float radius, Color color) {
     if (color.a == 0 || rect.w <= 0.0f || rect.h <= 0.0f) return;
-    impl_->mesh.Convex(MeshBuilder::RoundedRect(impl_->view.ToOutputRect(rect), impl_->Out(radius)), color);
+    const std::vector<Vec2> outline = MeshBuilder::RoundedRect(impl_->view.ToOutputRect(rect), impl_->Out(radius));
+    impl_->mesh.Convex(outline, color);
+    impl_->FillRows(outline, {}, color);
     impl_->Submit();
 }
 
 void Canvas::StrokeRoundedRect(Rect rect, float radius, float width, Color color) {
     if (color.a == 0 || rect.w <= 0.0f || rect.h <= 0.0f || width <= 0.0f) return;
-    impl_->mesh.Band(MeshBuilder::RoundedRect(impl_->view.ToOutputRect(rect), impl_->Out(radius)), impl_->Out(width), color);
-    impl_->Submit();
+    FillBand(MeshBuilder::RoundedRect(impl_->view.ToOutputRect(rect), impl_->Out(radius)), impl_->Out(width), color);
 }
 
 void Canvas::FillCircle(Vec2 center, float radius, Color color) { FillEllipse(center, radius, radius, color); }
+
+void Canvas::FillBand(std::span<const Vec2> outline, float width, Color color) {
+    impl_->mesh.Band(outline, width, color);
+    if (impl_->rowFills && color.a == 255) {
+        std::vector<Vec2> inner, outer;
+        MeshBuilder::BandEdges(outline, width, inner, outer);
+        impl_->FillRows(outer, inner, color);
+    }
+    impl_->Submit();
+}
 
 void Canvas::StrokeCircle(Vec2 center, float radius, float width, Color color) {
     if (color.a == 0 || width <= 0.0f || radius <= 0.0f) return;
@@ -276,13 +353,14 @@ void Canvas::StrokeCircle(Vec2 center, float radius, float width, Color color) {
         return;
     }
     const float r = impl_->Out(radius);
-    impl_->mesh.Band(MeshBuilder::Ellipse(impl_->Out(center), r, r), impl_->Out(width), color);
-    impl_->Submit();
+    FillBand(MeshBuilder::Ellipse(impl_->Out(center), r, r), impl_->Out(width), color);
 }
 
 void Canvas::FillEllipse(Vec2 center, float radiusX, float radiusY, Color color) {
     if (color.a == 0 || radiusX <= 0.0f || radiusY <= 0.0f) return;
-    impl_->mesh.Convex(MeshBuilder::Ellipse(impl_->Out(center), impl_->Out(radiusX), impl_->Out(radiusY)), color);
+    const std::vector<Vec2> outline = MeshBuilder::Ellipse(impl_->Out(center), impl_->Out(radiusX), impl_->Out(radiusY));
+    impl_->mesh.Convex(outline, color);
+    impl_->FillRows(outline, {}, color);
     impl_->Submit();
 }
 
@@ -292,6 +370,7 @@ void Canvas::FillPolygon(std::span<const Vec2> points, Color color) {
     out.reserve(points.size());
     for (Vec2 p : points) out.push_back(impl_->Out(p));
     impl_->mesh.Convex(out, color);
+    impl_->FillRows(out, {}, color);
     impl_->Submit();
 }
 

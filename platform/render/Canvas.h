@@ -57,6 +57,9 @@ public:
     void PopClip() override;
 
 private:
+    // Band of `width` along a closed convex outline in output pixels.
+    void FillBand(std::span<const Vec2> outline, float width, Color color);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -89,16 +89,26 @@ void MeshBuilder::Convex(std::span<const Vec2> outline, Color color) {
     Feather(p, normals, color, 1.0f);
 }
 
-void MeshBuilder::Band(std::span<const Vec2> outline, float width, Color color) {
-    std::vector<Vec2> p = Deduplicated(outline);
+void MeshBuilder::BandEdges(std::span<const Vec2> outline, float width, std::vector<Vec2>& inner,
+                            std::vector<Vec2>& outer) {
+    inner.clear();
+    outer.clear();
+    const std::vector<Vec2> p = Deduplicated(outline);
     if (p.size() < 3 || width <= 0.0f) return;
-    std::vector<Vec2> normals = OutwardNormals(p);
+    const std::vector<Vec2> normals = OutwardNormals(p);
     const float half = width * 0.5f;
-    std::vector<Vec2> inner, outer;
     for (size_t i = 0; i < p.size(); ++i) {
         inner.push_back(p[i] - normals[i] * half);
         outer.push_back(p[i] + normals[i] * half);
     }
+}
+
+void MeshBuilder::Band(std::span<const Vec2> outline, float width, Color color) {
+    std::vector<Vec2> p = Deduplicated(outline);
+    if (p.size() < 3 || width <= 0.0f) return;
+    std::vector<Vec2> normals = OutwardNormals(p);
+    std::vector<Vec2> inner, outer;
+    BandEdges(p, width, inner, outer);
     const int n = static_cast<int>(p.size());
     const int base = static_cast<int>(core.vertices.size());
     for (int i = 0; i < n; ++i) {

@@ -28,6 +28,8 @@ public:
     // Segments for a circle of `radius` output pixels so that the chord
     // error stays under a third of a pixel.
     static int SegmentsFor(float radius);
+    // The two edges of Band's body: the outline moved in and out by half the width.
+    static void BandEdges(std::span<const Vec2> outline, float width, std::vector<Vec2>& inner, std::vector<Vec2>& outer);
     static std::vector<Vec2> Ellipse(Vec2 center, float radiusX, float radiusY);
     static std::vector<Vec2> RoundedRect(Rect rect, float radius);
     // Points from `startRadians` sweeping `sweepRadians` (screen clockwise

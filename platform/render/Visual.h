@@ -47,6 +47,10 @@ public:
     // and the camera are the same (their fields stay as built): a leading
     // run of them in the frame's drawing order is kept as one image.
     bool cacheable = false;
+    // Set by cacheable visuals that draw in reference pixels whatever the
+    // camera (a full-screen backdrop): while the camera moves, a leading run
+    // of them is still kept as one image.
+    bool screenSpace = false;
     // Tells visuals apart across scene loads (addresses get reused).
     const uint64_t serial = NextSerial();
     virtual void Draw(const WorldPainter& wp) = 0;

@@ -76,6 +76,7 @@ void SceneDressingBuilder::Build(eng::Scene& scene, eng::Object& popupCanvas, Ga
         auto& look = bg.AddComponent<Backdrop>();
         look.order = eng::Visual::Floor;
         look.cacheable = true;
+        look.screenSpace = true;
         look.palette = kPalettes[i];
         bg.SetActive(i == 0);
         gm.backgrounds.push_back(&bg);

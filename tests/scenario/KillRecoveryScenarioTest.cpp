@@ -69,6 +69,21 @@ TEST(KillRecovery, AMergeToANewLevelSurvivesAKillWithItsHighestLevel) {
     EXPECT_EQ(after, before) << "before: " << Describe(before) << "\nafter:  " << Describe(after);
 }
 
+// A fight is the action its tap started: its hits pay coins in memory and
+// reach the disk with its end, so a kill mid-fight comes back to the fight's
+// start (no hit paid twice by replaying it), and one after the end keeps all.
+TEST(KillRecovery, AKillMidFightLosesTheFightWholeAndOneAfterItsEndKeepsItsHits) {
+    const std::string fight = "wait 2\ntap Spawn\ntap Spawn\ndrag 0 1\nwait 1\ntap BladesPannelCloseButton\ntap fightButton";
+    const auto [atStart, restartedAtStart] = KillAfter(fight);
+    EXPECT_EQ(restartedAtStart, atStart) << Describe(atStart) << "\n" << Describe(restartedAtStart);
+    const auto [midFight, restartedMidFight] = KillAfter(fight + "\nwait 2");
+    ASSERT_GT(midFight.wallet.get<float>(), atStart.wallet.get<float>()) << "no hit paid in 2 s of fight";
+    EXPECT_EQ(restartedMidFight, atStart) << Describe(midFight) << "\n" << Describe(restartedMidFight);
+    const auto [afterEnd, restartedAfterEnd] = KillAfter(fight + "\nwait 40");
+    EXPECT_GT(afterEnd.wallet.get<float>(), atStart.wallet.get<float>());
+    EXPECT_EQ(restartedAfterEnd, afterEnd) << Describe(afterEnd) << "\n" << Describe(restartedAfterEnd);
+}
+
 }  // namespace
 
 namespace {

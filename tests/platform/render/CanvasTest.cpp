@@ -101,6 +101,36 @@ TEST(CanvasTest, CachedBaseIsReusedWhileItsKeyHoldsAndMatchesDirectDrawing) {
     EXPECT_EQ(draws, 4);
 }
 
+// The game draws everything under the portrait clip: the base is cached
+// under it too, with its clip as part of the key, and shows the same pixels.
+TEST(CanvasTest, CachedBaseUnderAClipIsReusedAndMatchesDirectDrawing) {
+    OffscreenTarget cached, direct;
+    int draws = 0;
+    const uint64_t key[] = {7};
+    const auto frame = [&](OffscreenTarget& target, Rect clip, bool viaCache) {
+        Painter& p = target.BeginFrame(kBlack);
+        p.PushClip(clip);
+        const auto base = [&] {
+            ++draws;
+            p.FillCircle({270, 480}, 50.3f, kRed);
+        };
+        viaCache ? p.DrawCachedBase(key, base) : base();
+        p.FillCircle({270, 700}, 30, kBlue);
+        p.PopClip();
+        target.EndFrame();
+    };
+    const Rect left{0, 0, 270, 960}, all{0, 0, 540, 960};
+    frame(cached, left, true);
+    frame(cached, left, true);
+    EXPECT_EQ(draws, 1);
+    frame(direct, left, false);
+    for (int x = 200; x < 340; ++x) ASSERT_EQ(Pixel(cached, x, 480), Pixel(direct, x, 480)) << x;
+    EXPECT_EQ(Pixel(cached, 300, 480), kBlack);  // clipped away in the image as on the frame
+    frame(cached, all, true);                     // another clip: drawn again
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(Pixel(cached, 300, 480), kRed);
+}
+
 TEST(CanvasTest, TranslucentShapesBlendAndClipsRestrict) {
     OffscreenTarget target;
     Painter& p = target.BeginFrame(kBlack);
