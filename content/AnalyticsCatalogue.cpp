@@ -1,5 +1,6 @@
 #include "content/AnalyticsCatalogue.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -11,47 +12,52 @@ using namespace content;
 
 namespace {
 
-const std::map<std::string, std::string>& Placeholders() {
-    static const std::map<std::string, std::string> table = {
-        {"level", "level_-?[0-9]+"},
-        {"spinner", "spinner_-?[0-9]+"},
-        {"wave", "wave_-?[0-9]+"},
-        {"chapter", "chapter_-?[0-9]+_[123]"},
-        {"xp_level", "xp_level_-?[0-9]+"},
-        {"int", "-?[0-9]+"},
-        {"text", "[\\s\\S]+"},
-        {"any", "[\\s\\S]*"},
-        {"battle", "(?:battle_active)?"},
-        {"ability", "(?:[A-Za-z]+(?:_[A-Za-z]+)*_[0-9]+)?"},
+bool IsInt(std::string_view t) {
+    if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+    if (t.empty()) return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool After(std::string_view t, std::string_view prefix) { return t.substr(0, prefix.size()) == prefix && IsInt(t.substr(std::min(prefix.size(), t.size()))); }
+
+bool IsLevel(std::string_view t) { return After(t, "level_"); }
+bool IsSpinner(std::string_view t) { return After(t, "spinner_"); }
+bool IsWave(std::string_view t) { return After(t, "wave_"); }
+bool IsXpLevel(std::string_view t) { return After(t, "xp_level_"); }
+bool IsText(std::string_view t) { return !t.empty(); }
+bool IsAny(std::string_view) { return true; }
+bool IsBattle(std::string_view t) { return t.empty() || t == "battle_active"; }
+
+// "chapter_" + run + "_" + 1, 2 or 3.
+bool IsChapter(std::string_view t) {
+    const size_t last = t.rfind('_');
+    if (last == std::string_view::npos || last + 2 != t.size() || t.back() < '1' || t.back() > '3') return false;
+    return After(t.substr(0, last), "chapter_");
+}
+
+// Empty, or a type name ("freeze", "chain_lightning") + "_" + level.
+bool IsAbility(std::string_view t) {
+    if (t.empty()) return true;
+    const size_t last = t.rfind('_');
+    if (last == std::string_view::npos || last == 0 || !IsInt(t.substr(last + 1)) || t[last + 1] == '-') return false;
+    for (char c : t.substr(0, last))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')) return false;
+    return true;
+}
+
+using Predicate = bool (*)(std::string_view);
+
+Predicate Placeholder(const std::string& key) {
+    static const std::map<std::string, Predicate> table = {
+        {"level", &IsLevel}, {"spinner", &IsSpinner}, {"wave", &IsWave}, {"chapter", &IsChapter},
+        {"xp_level", &IsXpLevel}, {"int", &IsInt}, {"text", &IsText}, {"any", &IsAny},
+        {"battle", &IsBattle}, {"ability", &IsAbility},
     };
-    return table;
-}
-
-std::string Escaped(const std::string& literal) {
-    static const std::string special = "\\^$.|?*+()[]{}";
-    std::string out;
-    for (char c : literal) {
-        if (special.find(c) != std::string::npos) out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-std::string AlternativeRegex(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const size_t open = text.find('{', i);
-        out += Escaped(text.substr(i, open == std::string::npos ? std::string::npos : open - i));
-        if (open == std::string::npos) break;
-        const size_t close = text.find('}', open);
-        if (close == std::string::npos) throw std::invalid_argument("an unclosed '{' in \"" + text + "\"");
-        const std::string key = text.substr(open + 1, close - open - 1);
-        const auto it = Placeholders().find(key);
-        if (it == Placeholders().end()) throw std::invalid_argument("unknown placeholder {" + key + "}");
-        out += it->second;
-        i = close + 1;
-    }
-    return out;
+    const auto it = table.find(key);
+    if (it == table.end()) throw std::invalid_argument("unknown placeholder {" + key + "}");
+    return it->second;
 }
 
 std::string PartText(const nlohmann::json& event, const char* key) {
@@ -59,12 +65,13 @@ std::string PartText(const nlohmann::json& event, const char* key) {
     return it != event.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bool Fits(const std::regex& pattern, const nlohmann::json& event, const char* key) {
-    return std::regex_match(PartText(event, key), pattern);
+bool Fits(const AnalyticsCatalogue::Pattern& pattern, const nlohmann::json& event, const char* key) {
+    return pattern.Fits(PartText(event, key));
 }
 
 // Why the event's dimensions and value differ from the row; empty when they fit.
-std::string Difference(const AnalyticsCatalogue::Row& row, const std::array<std::optional<std::regex>, 3>& dims,
+std::string Difference(const AnalyticsCatalogue::Row& row,
+                       const std::array<std::optional<AnalyticsCatalogue::Pattern>, 3>& dims,
                        const nlohmann::json& event) {
     std::string why;
     for (size_t i = 0; i < 3; ++i) {
@@ -73,7 +80,7 @@ std::string Difference(const AnalyticsCatalogue::Row& row, const std::array<std:
         const bool sent = it != event.end();
         if (sent != row.dimensions[i].has_value())
             why += key + (sent ? " sent but not in the row; " : " missing; ");
-        else if (sent && (!it->is_string() || !std::regex_match(it->get<std::string>(), *dims[i])))
+        else if (sent && (!it->is_string() || !dims[i]->Fits(it->get<std::string>())))
             why += key + " \"" + (it->is_string() ? it->get<std::string>() : it->dump()) + "\" is not \"" +
                    *row.dimensions[i] + "\"; ";
     }
@@ -87,7 +94,7 @@ std::string Difference(const AnalyticsCatalogue::Row& row, const std::array<std:
 
 void CheckPattern(const std::string& pattern, const std::string& where) {
     try {
-        AnalyticsCatalogue::PatternRegex(pattern);
+        AnalyticsCatalogue::Pattern::Parse(pattern);
     } catch (const std::invalid_argument& e) {
         throw FieldError(where, e.what());
     }
@@ -137,21 +144,61 @@ AnalyticsCatalogue::Row ReadRow(const json& v, const std::string& where) {
 
 }  // namespace
 
-std::string AnalyticsCatalogue::PatternRegex(const std::string& pattern) {
-    std::string out;
+AnalyticsCatalogue::Pattern AnalyticsCatalogue::Pattern::Parse(const std::string& text) {
+    Pattern p;
     size_t start = 0;
     for (;;) {
-        const size_t bar = pattern.find('|', start);
-        out += (start == 0 ? "" : "|") + ("(?:" + AlternativeRegex(pattern.substr(start, bar - start)) + ")");
+        const size_t bar = text.find('|', start);
+        const std::string alternative = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        std::vector<Token> tokens;
+        for (size_t i = 0; i < alternative.size();) {
+            const size_t open = alternative.find('{', i);
+            const std::string literal = alternative.substr(i, open == std::string::npos ? std::string::npos : open - i);
+            if (!literal.empty()) tokens.push_back({literal, nullptr});
+            if (open == std::string::npos) break;
+            const size_t close = alternative.find('}', open);
+            if (close == std::string::npos) throw std::invalid_argument("an unclosed '{' in \"" + text + "\"");
+            tokens.push_back({"", Placeholder(alternative.substr(open + 1, close - open - 1))});
+            i = close + 1;
+        }
+        p.alternatives_.push_back(std::move(tokens));
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
-    return out;
+    return p;
 }
+
+// Tries every length for a placeholder: the parts are short texts.
+bool AnalyticsCatalogue::Pattern::FitsFrom(const std::vector<Token>& tokens, size_t at, std::string_view text) {
+    if (at == tokens.size()) return text.empty();
+    const Token& token = tokens[at];
+    if (!token.placeholder)
+        return text.substr(0, token.literal.size()) == token.literal &&
+               FitsFrom(tokens, at + 1, text.substr(std::min(token.literal.size(), text.size())));
+    for (size_t length = 0; length <= text.size(); ++length)
+        if (token.placeholder(text.substr(0, length)) && FitsFrom(tokens, at + 1, text.substr(length))) return true;
+    return false;
+}
+
+bool AnalyticsCatalogue::Pattern::Fits(std::string_view text) const {
+    for (const auto& tokens : alternatives_)
+        if (FitsFrom(tokens, 0, text)) return true;
+    return false;
+}
+
+namespace {
+bool Literal(const std::string& pattern) { return pattern.find_first_of("{|") == std::string::npos; }
+}  // namespace
 
 void AnalyticsCatalogue::Compile() const {
     compiled_.clear();
-    const auto re = [](const std::string& p) { return std::regex(PatternRegex(p), std::regex::ECMAScript); };
+    byLiteral_.clear();
+    patterned_.clear();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (Literal(rows[i].name) && Literal(rows[i].category)) byLiteral_[rows[i].name + "\n" + rows[i].category].push_back(i);
+        else patterned_.push_back(i);
+    }
+    const auto re = [](const std::string& p) { return Pattern::Parse(p); };
     for (const Row& row : rows) {
         auto c = std::make_shared<Compiled>();
         c->name = re(row.name);
@@ -168,7 +215,11 @@ AnalyticsCatalogue::Match AnalyticsCatalogue::Find(const nlohmann::json& event) 
     if (compiled_.size() != rows.size()) Compile();
     Match match;
     std::string near;
-    for (size_t i = 0; i < rows.size(); ++i) {
+    std::vector<size_t> candidates = patterned_;
+    const auto literal = byLiteral_.find(PartText(event, "name") + "\n" + PartText(event, "category"));
+    if (literal != byLiteral_.end()) candidates.insert(candidates.end(), literal->second.begin(), literal->second.end());
+    std::sort(candidates.begin(), candidates.end());  // catalogue order
+    for (size_t i : candidates) {
         const Compiled& c = *compiled_[i];
         if (!Fits(c.name, event, "name") || !Fits(c.category, event, "category") || !Fits(c.element, event, "element") ||
             !Fits(c.action, event, "action"))

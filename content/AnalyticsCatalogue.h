@@ -1,10 +1,11 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -50,17 +51,34 @@ public:
     static bool Load(const std::filesystem::path& file, AnalyticsCatalogue& out, std::string& error);
     static const AnalyticsCatalogue& Shipped();
 
-    // The regular expression of one part's pattern; throws std::invalid_argument
-    // for an unknown placeholder or an unclosed brace.
-    static std::string PatternRegex(const std::string& pattern);
+    // One part's pattern, parsed: alternatives of literal texts and
+    // placeholders. Parse throws std::invalid_argument for an unknown
+    // placeholder or an unclosed brace.
+    class Pattern {
+    public:
+        static Pattern Parse(const std::string& text);
+        bool Fits(std::string_view text) const;
+
+    private:
+        struct Token {
+            std::string literal;              // when placeholder is empty
+            bool (*placeholder)(std::string_view) = nullptr;
+        };
+        std::vector<std::vector<Token>> alternatives_;
+        static bool FitsFrom(const std::vector<Token>& tokens, size_t at, std::string_view text);
+    };
 
 private:
     struct Compiled {
-        std::regex name, category, element, action;
-        std::array<std::optional<std::regex>, 3> dimensions;
+        Pattern name, category, element, action;
+        std::array<std::optional<Pattern>, 3> dimensions;
     };
     // One per row, built at the first Find: the game checks the file at
-    // every start, and compiling its patterns would cost that start ~8 ms.
+    // every start and need not parse the patterns twice.
     mutable std::vector<std::shared_ptr<const Compiled>> compiled_;
+    // Rows by their literal name and category ("name\ncategory"); rows
+    // with a pattern in either are tried for every event.
+    mutable std::map<std::string, std::vector<size_t>> byLiteral_;
+    mutable std::vector<size_t> patterned_;
     void Compile() const;
 };
