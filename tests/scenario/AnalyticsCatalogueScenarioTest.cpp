@@ -40,7 +40,7 @@ const std::set<std::string>& NotReachedYet() {
         "GauntletFTUEIntroAppears", "GauntletFTUEFeatureEnter", "GauntletFTUEStartsFirstRun",
         "GauntletFTUEStartsFirstWave", "GauntletFTUEndOfFirstWaveEnd", "GauntletFTUELevelUp",
         "GauntletFTUEPowerUpsShowed", "GauntletFTUEPowerUpClaimed", "GauntletFTUEFreePowerUpShowed",
-        "GauntletFTUEEndOfWave", "GauntletFTUESecondWaveLoad", "GauntletFTUESecondWaveStart",
+        "GauntletFTUEEndOfWave", "GauntletFTUESecondWaveStart",
         "GauntletFTUESecondWaveEnd", "GauntletFTUEFeatureFirstRunEnd", "GauntletFTUEAbilityOpen",
         "GauntletFTUEAbilityUpgrade", "GauntletFTUEAbilityScreenExit", "GauntletFTUEStartsSecondRun",
         "GauntletFTUEFreezeAbilityApply", "GauntletFTUEEndsSecondRun", "GauntletFTUESecondUpgrade",
@@ -237,6 +237,13 @@ struct Coverage {
     std::vector<std::string> problems;
 };
 
+int Sent(const std::vector<json>& events, const AnalyticsCatalogue& catalogue, const std::string& operation) {
+    int n = 0;
+    for (const json& e : events)
+        for (const AnalyticsCatalogue::Row* row : catalogue.Find(e).rows) n += row->operation == operation ? 1 : 0;
+    return n;
+}
+
 // Every event of one install's folder against the catalogue.
 void Check(const fs::path& folder, const AnalyticsCatalogue& catalogue, Coverage& coverage) {
     const eng::AnalyticsLog log = eng::AnalyticsLog::Read(folder);
@@ -253,6 +260,13 @@ void Check(const fs::path& folder, const AnalyticsCatalogue& catalogue, Coverage
     }
     for (const auto& [operation, count] : once)
         if (count > 1) coverage.problems.push_back(operation + " is once-only but was sent " + std::to_string(count) + " times");
+    // A run's reward is claimed once (without doubling, or doubled), and
+    // each claim pays each inflow once, also on the tutorial's path.
+    const int claims = Sent(log.events, catalogue, "GauntletDiamondMultiplierNoThanks") +
+                       Sent(log.events, catalogue, "GauntletDiamondMultiplierEarn");
+    for (const char* inflow : {"GauntletGemInflowRunEnd", "GauntletAbilityPointInflowRunEnd"})
+        if (Sent(log.events, catalogue, inflow) > claims)
+            coverage.problems.push_back(std::string(inflow) + " sent more often than run rewards were claimed");
 }
 
 // Each row's reach, and the failures the list above does not explain.
@@ -300,3 +314,4 @@ TEST(AnalyticsCatalogueScenario, EveryPublishedEventIsACatalogueRowWithItsParts)
     Check(gauntlet, catalogue, coverage);
     Report(catalogue, coverage);
 }
+
