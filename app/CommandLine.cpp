@@ -16,6 +16,18 @@ bool ParseNumber(std::string_view text, T& out) {
 constexpr int kMaxAutoplayLevels = 1000000;
 constexpr int kMaxAutoplayRuns = 10000;
 
+bool CheckReportFlags(const Options& out, std::string& error) {
+    if (!out.htmlFile.empty() && !out.analyticsReport) {
+        error = "--html needs --analytics-report";
+        return false;
+    }
+    if (out.analyticsReport && (out.autoplay || !out.scriptFile.empty() || !out.recordFile.empty())) {
+        error = "--analytics-report only reads the data folder: no --autoplay, --script or --record";
+        return false;
+    }
+    return true;
+}
+
 bool CheckAutoplayFlags(Options& out, std::string& error) {
     if (!out.autoplay) {
         if (out.levelsGiven || out.runsGiven || out.mode != "main" || !out.plotFile.empty() || !out.reportFile.empty()) {
@@ -39,6 +51,7 @@ const char* UsageText() {
            "                [--record FILE] [--content DIR] [--debug] [--platform android|ios|desktop]\n"
            "       spinners --headless --autoplay [--levels N | --mode gauntlet --runs N] [--seed N] [--data-dir DIR] [--report FILE] [--plot FILE]\n"
            "                [--content DIR]\n"
+           "       spinners --analytics-report [--data-dir DIR] [--html FILE]\n"
            "  --headless       no window and no sound card; commands from --script FILE or standard input\n"
            "  --data-dir DIR   folder of everything the game stores (default: $XDG_DATA_HOME/spinners)\n"
            "  --seed N         seed of the game's random generator\n"
@@ -53,7 +66,9 @@ const char* UsageText() {
            "  --plot FILE      autoplay: draw the balance curve to FILE (PNG)\n"
            "  --record FILE    write the session as a driver script that --headless --script FILE replays\n"
            "  --content DIR    play on the content files in DIR (checked as the shipped ones are)\n"
-           "  --debug          the debug panel (F1 in the window) and the driver's debug commands\n";
+           "  --debug          the debug panel (F1 in the window) and the driver's debug commands\n"
+           "  --analytics-report  print the funnels of the data folder's analytics events\n"
+           "  --html FILE      with --analytics-report: also write them as one HTML page\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error) {
@@ -142,6 +157,11 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
         } else if (arg == "--report") {
             if (!value(v)) return false;
             out.reportFile = v;
+        } else if (arg == "--analytics-report") {
+            out.analyticsReport = true;
+        } else if (arg == "--html") {
+            if (!value(v)) return false;
+            out.htmlFile = v;
         } else if (arg == "--plot") {
             if (!value(v)) return false;
             out.plotFile = v;
@@ -150,5 +170,5 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
             return false;
         }
     }
-    return CheckAutoplayFlags(out, error);
+    return CheckReportFlags(out, error) && CheckAutoplayFlags(out, error);
 }

@@ -33,6 +33,10 @@ struct Options {
     // behave as in the window (advert cards shown, window advert length).
     std::string startClock;
     bool asWindow = false;
+    // The funnel report over the data folder's analytics events, printed,
+    // and written as an HTML page to htmlFile when given.
+    bool analyticsReport = false;
+    std::string htmlFile;
 };
 
 // Parses the program's arguments. False (with `error` set) for an unknown

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AnalyticsReportCommand.h"
 #include "app/AutoplayCommand.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (options.analyticsReport) return AnalyticsReportCommand::Run(options, std::cout, std::cerr);
     if (options.autoplay) return AutoplayCommand::Run(options, std::cout, std::cerr);
     // The window build keeps the terminal for warnings and errors; all the
     // rest goes to the log file. Headless runs echo information lines too.

@@ -1,6 +1,7 @@
 #include "content/ShippedContent.h"
 
 #include "content/AdvertCatalog.h"
+#include "content/AnalyticsCatalogue.h"
 #include "content/BoardLayout.h"
 #include "content/BonusSpinnerCatalog.h"
 #include "content/BossCatalog.h"
@@ -25,7 +26,7 @@ std::vector<std::string>& Failures() {
 }  // namespace
 
 const std::vector<std::string>& ShippedContent::Files() {
-    static const std::vector<std::string> files = {"adverts.json", "board.json", "bonus_spinners.json", "bosses.json",
+    static const std::vector<std::string> files = {"adverts.json", "analytics_events.json", "board.json", "bonus_spinners.json", "bosses.json",
                                                    "dailyrewards.json", "gauntlet.json", "levels.json", "missions.json",
                                                    "names.txt", "nameswithflags.json", "notifications.json", "rank.json",
                                                    "scrapbuilds.json", "skills.json", "sounds.json", "spinners.json",
@@ -35,6 +36,7 @@ const std::vector<std::string>& ShippedContent::Files() {
 
 bool ShippedContent::Check(std::string& error) {
     AdvertCatalog::Shipped();
+    AnalyticsCatalogue::Shipped();
     BoardLayout::Shipped();
     BonusSpinnerCatalog::Shipped();
     BossCatalog::Shipped();

@@ -62,6 +62,7 @@ void GameManagerGauntlet::Start() {
     const bool pendingWin = save.pendingResult == PendingResult::wonRewardsPending &&
                             save.pendingWave == GS::GauntletLevelIndex.Get();
     if (pendingWin) {
+        if (auto* events = EventManagerGauntlet::instance(); events && Wave() > 1) events->GauntletFTUESecondWaveLoad();
         HandleBeforeMergeOperations();
         return;
     }
@@ -76,6 +77,8 @@ void GameManagerGauntlet::Start() {
         if (screens.runStart) screens.runStart();
         return;
     }
+    // Read after the reset above: a discarded run starts afresh at wave 1.
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletFTUESecondWaveLoad();
     HandleBeforeMergeOperations();
 }
 
@@ -326,12 +329,13 @@ bool GameManagerGauntlet::BuySpinnersWithRV() {
         GameManagerGauntlet* gm = GameManagerGauntlet::instance();
         SpawnManagerGauntlet* s = SpawnManagerGauntlet::instance();
         if (!success || !gm || !s || gm->currentGameState != GameStates::merge) return;
-        if (auto* events = EventManagerGauntlet::instance()) {
-            events->RVRSucceedSpawn();
-            events->GauntletSpinnerSpawnedWithRV(gm->GetSpawnIndexWithPowerUpBonus());
-        }
+        auto* events = EventManagerGauntlet::instance();
+        if (events) events->RVRSucceedSpawn();
+        const int spawnIndex = gm->GetSpawnIndexWithPowerUpBonus();
+        // Reported as bought only when a spinner was placed.
+        if (!s->SpawnPlayerSpinner()) return;
+        if (events) events->GauntletSpinnerSpawnedWithRV(spawnIndex);
         if (SoundManager* sound = SoundManager::instance()) sound->SpinnerSpawnedSound();
-        s->SpawnPlayerSpinner();
     });
     return true;
 }

@@ -8,6 +8,7 @@
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "foundation/settings/StoredRange.h"
 #include "gauntlet/SaveSystem.h"
+#include "services/EventManagerGauntlet.h"
 #include "foundation/SettingsStore.h"
 
 using GS = GameSettingsGauntlet;
@@ -176,6 +177,7 @@ void SaveManagerGauntlet::HardReset() {
     if (run >= 0 && static_cast<size_t>(run) < d.runSaveData.size()) d.runSaveData[static_cast<size_t>(run)].numOfWins = 0;
     d.shouldReset = true;
     Write(d);
+    EventManagerGauntlet::RemoveAllUEFlags();
     ResetIterationSettings();
     ResetRunSettings();
 }

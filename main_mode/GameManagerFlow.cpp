@@ -121,7 +121,9 @@ void GameManager::CheckFirstFail() {
 std::string GameManager::LevelDifficultyName() const {
     const SpinnerSpawnLogic* logic = SpinnerSpawnLogic::instance();
     if (!logic) return std::string(DiffucultyLevelName(DiffucultyLevel::easy));
-    return std::string(DiffucultyLevelName(logic->GetDifficultyLevel(LevelIndex(), true)));
+    // The level as listed, not eased after a loss: the battle events report
+    // the tier the level is, as its announcements and progress bar show it.
+    return std::string(DiffucultyLevelName(logic->GetDifficultyLevel(LevelIndex(), false)));
 }
 
 void GameManager::ReportBoardSummary() {

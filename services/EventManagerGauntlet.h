@@ -66,6 +66,12 @@ public:
     void GauntletDiamondMultiplierEarn(const std::string& winLoseString);
     void GauntletDiamondMultiplierNoThanks(const std::string& winLoseString);
 
+    // Gauntlet onboarding, once an install (EventManagerGauntletOnboarding.cpp).
+    void GauntletFTUESecondWaveLoad();
+    // The hard reset of a new event iteration: the per-iteration onboarding
+    // steps ("GauntletUE" + 0..12) are sent again. The install's steps stay.
+    static void RemoveAllUEFlags();
+
 private:
     void OnInterstitialFailed(const VandrelAdError& error);
     void OnInterstitialSucceed(const VandrelAdSuccess& success);

@@ -43,7 +43,7 @@ void EventManagerGauntlet::GauntletSpinnerSpawnedWithRV(int spawnIndex) { Analyt
 
 void EventManagerGauntlet::GauntletSpinnerMerged(int spinnerLevel) {
     AnalyticsReporter::Report(
-        AnalyticsEvent::Make("game_action", "gauntlet_spinner_merge", std::to_string(spinnerLevel), "no_thanks")
+        AnalyticsEvent::Make("game_action", "gauntlet_spinner_merge", Texts::Spinner(spinnerLevel), "no_thanks")
             .Dimension(1, Texts::Chapter())
             .Dimension(2, Texts::Wave()));
 }

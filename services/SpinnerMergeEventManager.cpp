@@ -284,6 +284,12 @@ void SpinnerMergeEventManager::LevelDiamondInFlow(int earnedGems) {
         AnalyticsEvent::Make("diamond_inflow", "level_reward", Texts::MainLevelMinusOne(), "").Value(earnedGems));
 }
 
+void SpinnerMergeEventManager::SpinnerShopBuySpinner(int cost) {
+    Reporter::Report(AnalyticsEvent::Make("diamond_outflow", "spawn_spinner", Texts::Spinner(CheckedSettings::HighestSpinner()),
+                                          Texts::MainLevel())
+                         .Value(cost));
+}
+
 // --- scrap ---
 
 namespace {

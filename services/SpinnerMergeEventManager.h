@@ -90,6 +90,8 @@ public:
     void LevelEndCoinEarned(float coinsEarned, const std::string& winLossText);
     void CoinMultiplierCoinEarned(int multiplier, int coinsEarned);
     void LevelDiamondInFlow(int earnedGems);
+    // A spinner bought for gems in the gem shop; cost in gems.
+    void SpinnerShopBuySpinner(int cost);
 
     // Scrap of a fight's end and the scrap upgrade view's entry.
     // levelEndStatus: "win" or "loss".

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace eng {
 class AnalyticsPublisher {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    // When an append would take the file above kRotateBytes, the file is
+    // renamed to kOlderFileName (replacing the one there) and a new one is
+    // started: the events on disk stay below twice the limit.
+    static constexpr const char* kOlderFileName = "analytics.1.jsonl";
+    static constexpr size_t kRotateBytes = 8u * 1024u * 1024u;
     // Oldest events are dropped beyond this, so a driver that never asks
     // can't grow memory without bound.
     static constexpr size_t kRecentLimit = 2000;
@@ -35,6 +41,8 @@ public:
     void Flush();
     std::vector<nlohmann::json> TakeRecent();
     size_t PublishedCount() const { return published_; }
+    // Tests rotate small files; 0 never rotates.
+    void SetRotateBytes(size_t bytes) { rotateBytes_ = bytes; }
 
 private:
     std::filesystem::path folder_;
@@ -43,7 +51,13 @@ private:
     bool fileBroken_ = false;  // the file failed once; no more attempts
     bool deferred_ = false;
     std::string pending_;  // whole lines, each ending in a newline
+    size_t rotateBytes_ = kRotateBytes;
+    // The file's size as this process knows it; unknown (nullopt) until the
+    // first write after a folder is set, which also mends a torn last line.
+    std::optional<uintmax_t> fileBytes_;
     void Write(const std::string& lines);
+    std::string MendTornTail(const std::filesystem::path& file);
+    void RotateIfFull(const std::filesystem::path& file, size_t incoming);
 };
 
 }  // namespace eng

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "content/AnalyticsCatalogue.h"
+#include "content/JsonFields.h"
+#include "platform/services/AnalyticsLogReader.h"
+#include "support/GameProcess.h"
+#include "support/TempDir.h"
+
+// Scripted sessions of both modes, new install on, and every event they
+// publish checked against content/analytics_events.json: no event the table
+// lacks, no missing or extra part, dimensions and value as its row says,
+// once-only events once an install. The rows no session reaches are printed.
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+// Rows no session below reaches yet, each for the reason docs/analytics.md
+// gives. A row that leaves coverage fails the test; one that joins it is
+// printed, to be struck from this list.
+const std::set<std::string>& NotReachedYet() {
+    static const std::set<std::string> rows = {
+        // Sent by the game, not reached by these sessions (see docs/analytics.md).
+        "EndOfLevelInterstitialFailed", "ISSucceedEndOfWave", "ISFailedEndOfWave", "ISRequestedIdleAd",
+        "ISSucceedIdleAd", "ISFailedIdleAd",
+        // Reported by operations whose callers (level-up, free power-up, free
+        // ability points) are not built yet.
+        "RVRequestedReroll", "RVRSucceedReroll", "RVRFailedReroll", "RVRequestedFreePowerUp", "RVRSucceedFreePowerUp",
+        "RVRFailedFreePowerUp", "RVRRequestedFreeAbilityPoints", "RVRSucceedFreeAbilityPoints",
+        "RVRFailedFreeAbilityPoints",
+        // No reporting operation yet: the gauntlet's onboarding, event schedule,
+        // run start and end, power-ups, abilities, upgrades, gem shop, run
+        // economy and remote values.
+        "SpinnerShopBuySpinner", "GauntletFTUEFeatureAppears", "GauntletFTUETeaserAppears",
+        "GauntletFTUEIntroAppears", "GauntletFTUEFeatureEnter", "GauntletFTUEStartsFirstRun",
+        "GauntletFTUEStartsFirstWave", "GauntletFTUEndOfFirstWaveEnd", "GauntletFTUELevelUp",
+        "GauntletFTUEPowerUpsShowed", "GauntletFTUEPowerUpClaimed", "GauntletFTUEFreePowerUpShowed",
+        "GauntletFTUEEndOfWave", "GauntletFTUESecondWaveStart",
+        "GauntletFTUESecondWaveEnd", "GauntletFTUEFeatureFirstRunEnd", "GauntletFTUEAbilityOpen",
+        "GauntletFTUEAbilityUpgrade", "GauntletFTUEAbilityScreenExit", "GauntletFTUEStartsSecondRun",
+        "GauntletFTUEFreezeAbilityApply", "GauntletFTUEEndsSecondRun", "GauntletFTUESecondUpgrade",
+        "GauntletFTUEWinNormalMode", "GauntletFTUEWinHardMode", "GauntletFTUEWinExtremeMode",
+        "GauntletUEFeatureUnlock", "GauntletUEFeatureEnter", "GauntletUEFirstRunStart", "GauntletUEFirstWaveEnd",
+        "GauntletUEFirstRunEnd", "GauntletUEFirstAbilityUpgrade", "GauntletUESecondRunStart",
+        "GauntletUESecondRunEnd", "GauntletUESecondAbilityUpgrade", "GauntletUENormalModeWin",
+        "GauntletUEHardModeWin", "GauntletUEExtremeModeWin", "EventUnlocked", "EventEntered",
+        "GauntletModeEnabledHUDButtonClicked", "GauntletModeDisabledHUDButtonClicked",
+        "GauntletModeAbilitiesButtonClicked", "GauntletPowerUpsButtonClicked", "SpinnerShopIconClicked",
+        "SpinnerShopClosed", "FeatureTeaserShow", "FeatureTeaserNotifRequest", "FeatureIntroShow",
+        "FeatureIntroButtonAction", "GauntletRunStart", "GauntletRunEnd", "GauntletPopUPResumeShown",
+        "GauntletPopUPResumeClick", "GauntletModePowerUpShown", "GauntletXPLevelUp", "GauntletSelectPowerUp",
+        "GauntletReRollClick", "GauntletReRollSuccsess", "FreePowerUpShowed", "FreePowerUpRVClick",
+        "FreePowerUpClaim", "FreePowerUpNoThanks", "PowerUpInfoClicked", "GauntletAbilityClick", "GauntletAbilityUse",
+        "GauntletAbilityUnlock", "GauntletViewAbility", "GauntletUpgradeAbility", "GauntletSpawnSpinnerUpgrade",
+        "GauntletFreeAbilityPointsClicked", "GauntletFreeAbilityPointsEarned", "GauntletCashWalletStartWave",
+        "GauntletCashWalletEndWave", "GauntletCashWalletEndRun", "GauntletModeEnterGemWallet",
+        "GauntletGemWalletRunStart", "GauntletCashEarnOnHit", "GauntletCashEarnMultiplier",
+        "GauntletCashSpentSpawningSpinners", "GauntletGemInflowRunEnd", "GauntletGemInflowRunEndMultiplier",
+        "GauntletAbilityPointInflowRunEnd", "FreeAbilityPointsEarned", "GauntletGemOutflowUpgradeAbility",
+        "GauntletAbilityPointsOutflowUpgradeAbility", "GauntletGemOutflowUpgradeSpawnSpinner",
+        "GauntletGemOutflowRevive", "RemoteConfigValueFetched", "GauntletStatsInUse",
+    };
+    return rows;
+}
+
+void Autoplay(const fs::path& folder, const std::string& args) {
+    const GameProcess r = GameProcess::Run("--headless --autoplay --seed 1 --data-dir " + folder.string() + " " + args, "");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+}
+
+// A driver script on the binary. A tap on a control the session does not
+// show fails that line only (the run goes on): the scripts press what a
+// player might, and the catalogue check below judges what was published.
+void Play(const fs::path& folder, const std::string& args, const std::string& script) {
+    const GameProcess r = GameProcess::Run("--headless --seed 1 --data-dir " + folder.string() + " " + args, script);
+    EXPECT_TRUE(r.exited) << r.err;
+}
+
+std::string Repeat(const std::string& lines, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += lines;
+    return out;
+}
+
+// The main mode on a phone: the app-open advert, the bonus offer, the
+// missions' skip and the rewarded purchase, each video failing and then
+// succeeding; the settings and menu controls; the idle interstitial failing
+// and then shown; a level end with the coin multiplier failing and paid.
+constexpr const char* kMainAdverts = R"(clock set 2030-01-01T00:00:00Z
+set text PlayerActivity_LastDailyRewardClaim 2030-01-01T00:00:00+00:00
+wait 3
+ad rewarded fail
+tap bonusClaimButton
+wait 3
+ad rewarded success
+tap bonusClaimButton
+wait 3
+tap SettingButton
+step 5
+tap soundSlider
+tap soundSlider
+tap hapticSlider
+tap hapticSlider
+tap SettingCloseButton
+step 5
+tap CollectionButton
+step 5
+tap CollectionCloseButton
+step 5
+tap MissionButton
+step 10
+ad rewarded fail
+tap missionSlot1Skip
+wait 3
+ad rewarded success
+tap missionSlot1Skip
+wait 3
+tap missionSlot0Claim
+wait 2
+tap ChallengeCloseButton
+step 5
+set float TotalCoinsFloat 0
+load 1
+wait 3
+ad rewarded fail
+tap SpawnRV
+wait 3
+ad rewarded success
+tap SpawnRV
+wait 3
+ad interstitial fail
+wait 62
+ad interstitial success
+wait 20
+ad interstitial fail
+tap fightButton
+wait 30
+tap okButton
+wait 2
+tap reviewLaterButton
+ad rewarded fail
+tap coinMultiplierButton
+wait 3
+ad rewarded success
+tap coinMultiplierButton
+wait 8
+ad interstitial fail
+pointer down 270 40
+wait 61
+pointer up 270 40
+tap noThanksButton
+wait 5
+tap fightButton
+wait 30
+tap okButton
+wait 2
+tap reviewLaterButton
+ad interstitial success
+pointer down 270 40
+wait 61
+pointer up 270 40
+tap noThanksButton
+wait 5
+quit
+)";
+
+// The gauntlet's exit pop-up answered both ways, then a wave with the
+// rewarded purchase failing and succeeding and the wave-won panel's video
+// failing before the decline.
+const std::string kGauntletWaves = std::string(R"(clock set 2024-01-01T00:00:00Z
+wait 2
+load 2
+step 5
+tap normalModeButton
+wait 1
+tap exitButton
+step 5
+tap exitCancelButton
+step 5
+tap exitButton
+step 5
+tap exitConfirmButton
+wait 1
+set int GauntletLevelIndex 2
+set float GauntletTotalCoinsFloat 0
+load 2
+step 5
+ad rewarded fail
+tap SpawnRV
+wait 2
+ad rewarded success
+tap SpawnRV
+wait 2
+ad interstitial fail
+tap fightButton
+)") + Repeat("wait 2\ntap gauntletCoin2XButton\n", 15) + "tap gauntletNoThanksButton\nwait 3\nquit\n";
+
+// A lost wave on a one-spinner board: the revive video fails, gems revive,
+// the second loss ends the run, whose doubling video fails and then pays.
+const std::string kGauntletRevive = std::string(R"(clock set 2024-01-01T00:00:00Z
+wait 2
+set int Gems 500
+set int GauntletLevelIndex 3
+load 2
+step 5
+ad rewarded fail
+tap fightButton
+)") + Repeat("wait 1\ntap reviveVideoButton\n", 15) + "tap reviveGemButton\n" +
+                                     Repeat("wait 2\ntap reviveCloseButton\n", 20) + R"(ad rewarded fail
+tap twoXButtonLose
+wait 2
+ad rewarded success
+tap twoXButtonLose
+wait 3
+tap noThanksButtonLose
+wait 2
+tap tapToContinueButton
+wait 2
+tap homeButton
+wait 2
+quit
+)";
+
+void WeakRunFile(const fs::path& folder) {
+    std::ofstream(folder / "SpinnerSave.json")
+        << R"({"spinners":[{"spinerType":1,"levelIndex":1,"health":1}],"runSaveData":[],"version":"1.0.0"})";
+    fs::remove(folder / "SpinnerSave.json.last-good");
+}
+
+struct Coverage {
+    std::map<std::string, int> reached;  // operation -> events
+    std::vector<std::string> problems;
+};
+
+int Sent(const std::vector<json>& events, const AnalyticsCatalogue& catalogue, const std::string& operation) {
+    int n = 0;
+    for (const json& e : events)
+        for (const AnalyticsCatalogue::Row* row : catalogue.Find(e).rows) n += row->operation == operation ? 1 : 0;
+    return n;
+}
+
+// Every event of one install's folder against the catalogue.
+void Check(const fs::path& folder, const AnalyticsCatalogue& catalogue, Coverage& coverage) {
+    const eng::AnalyticsLog log = eng::AnalyticsLog::Read(folder);
+    EXPECT_EQ(log.skippedLines, 0u) << folder;
+    EXPECT_GT(log.events.size(), 50u) << folder;
+    std::map<std::string, int> once;
+    for (const json& event : log.events) {
+        const AnalyticsCatalogue::Match match = catalogue.Find(event);
+        if (match.rows.empty()) coverage.problems.push_back(event.dump() + ": " + match.problem);
+        for (const AnalyticsCatalogue::Row* row : match.rows) {
+            ++coverage.reached[row->operation];
+            if (row->once != AnalyticsCatalogue::Once::never) ++once[row->operation];
+        }
+    }
+    for (const auto& [operation, count] : once)
+        if (count > 1) coverage.problems.push_back(operation + " is once-only but was sent " + std::to_string(count) + " times");
+    // A run's reward is claimed once (without doubling, or doubled), and
+    // each claim pays each inflow once, also on the tutorial's path.
+    const int claims = Sent(log.events, catalogue, "GauntletDiamondMultiplierNoThanks") +
+                       Sent(log.events, catalogue, "GauntletDiamondMultiplierEarn");
+    for (const char* inflow : {"GauntletGemInflowRunEnd", "GauntletAbilityPointInflowRunEnd"})
+        if (Sent(log.events, catalogue, inflow) > claims)
+            coverage.problems.push_back(std::string(inflow) + " sent more often than run rewards were claimed");
+}
+
+// Each row's reach, and the failures the list above does not explain.
+void Report(const AnalyticsCatalogue& catalogue, const Coverage& coverage) {
+    for (const std::string& p : coverage.problems) ADD_FAILURE() << p;
+    std::string unreached, nowReached;
+    int count = 0;
+    for (const AnalyticsCatalogue::Row& row : catalogue.rows) {
+        const bool reached = coverage.reached.count(row.operation) > 0;
+        const bool listed = NotReachedYet().count(row.operation) > 0;
+        if (!reached) {
+            unreached += " " + row.operation;
+            ++count;
+            EXPECT_TRUE(listed) << row.operation << " was reached before and no session reaches it now";
+        } else if (listed) {
+            nowReached += " " + row.operation;
+        }
+    }
+    for (const std::string& op : NotReachedYet()) EXPECT_TRUE(catalogue.FindOperation(op)) << op << " is not a row";
+    std::printf("catalogue rows: %zu, reached: %zu, not reached (%d):%s\n", catalogue.rows.size(),
+                catalogue.rows.size() - static_cast<size_t>(count), count, unreached.c_str());
+    if (!nowReached.empty()) std::printf("reached now, strike from the not-reached list:%s\n", nowReached.c_str());
+}
+
+}  // namespace
+
+TEST(AnalyticsCatalogueScenario, EveryPublishedEventIsACatalogueRowWithItsParts) {
+    AnalyticsCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(AnalyticsCatalogue::Load(content::ContentFolder() / "analytics_events.json", catalogue, error)) << error;
+    TempDir dir("catalogue");
+    const fs::path main = dir / "main", gauntlet = dir / "gauntlet";
+    // A new install on a phone (app-open adverts) through the first levels and
+    // a boss level, then the adverts of every main placement.
+    Autoplay(main, "--levels 12 --platform android");
+    Play(main, "--platform android", kMainAdverts);
+    Play(main, "--platform android", "ad appopen fail\nwait 5\nquit\n");
+    Autoplay(gauntlet, "--mode gauntlet --runs 2");
+    Play(gauntlet, "", kGauntletWaves);
+    WeakRunFile(gauntlet);
+    Play(gauntlet, "", kGauntletRevive);
+
+    Coverage coverage;
+    Check(main, catalogue, coverage);
+    Check(gauntlet, catalogue, coverage);
+    Report(catalogue, coverage);
+}
+
