@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "app/BoardSlots.h"
@@ -291,14 +292,22 @@ bool HeadlessDriver::AdLoadDelay(const Args& a) {
 }
 
 bool HeadlessDriver::Ad(const Args& a) {
+    static const char* kUsage =
+        "ad needs [network fallback|second] rewarded|interstitial|banner|appopen "
+        "success|fail|unavailable|expire|noreward, or load-delay SECONDS";
     if (a.size() == 3 && a[1] == "load-delay") return AdLoadDelay(a);
-    if (a.size() != 3) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable|expire|noreward, or load-delay SECONDS");
-    const auto kind = eng::ParseAdKind(a[1]);
-    const auto script = eng::ParseAdScript(a[2]);
+    // `ad network N KIND SCRIPT` scripts one network; `ad KIND SCRIPT` both.
+    const bool perNetwork = a.size() == 5 && a[1] == "network";
+    if (a.size() != 3 && !perNetwork) return Fail(kUsage);
+    const size_t at = perNetwork ? 3 : 1;
+    const auto network = perNetwork ? eng::ParseAdNetwork(a[2]) : std::optional<eng::AdNetworkId>{};
+    const auto kind = eng::ParseAdKind(a[at]);
+    const auto script = eng::ParseAdScript(a[at + 1]);
+    if (!kind || !script || (perNetwork && !network)) return Fail(kUsage);
     VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance();
-    if (!kind || !script) return Fail("ad needs rewarded|interstitial|appopen success|fail|unavailable|expire|noreward, or load-delay SECONDS");
     if (!sdk) return Fail("the publisher services are not running");
-    sdk->network().SetScript(*kind, *script);
+    if (network) sdk->network().SetScript(*network, *kind, *script);
+    else sdk->network().SetScript(*kind, *script);
     return true;
 }
 

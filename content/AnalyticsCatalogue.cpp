@@ -112,8 +112,8 @@ AnalyticsCatalogue::Row ReadRow(const json& v, const std::string& where) {
     row.operation = Text(Member(v, "operation", where), Path(where, "operation"));
     if (row.operation.empty()) throw FieldError(Path(where, "operation"), "empty");
     row.reporter = Text(Member(v, "reporter", where), Path(where, "reporter"));
-    if (row.reporter != "main" && row.reporter != "gauntlet")
-        throw FieldError(Path(where, "reporter"), "expected \"main\" or \"gauntlet\"");
+    if (row.reporter != "main" && row.reporter != "gauntlet" && row.reporter != "adverts")
+        throw FieldError(Path(where, "reporter"), "expected \"main\", \"gauntlet\" or \"adverts\"");
     row.name = Pattern(v, "name", where);
     row.category = Pattern(v, "category", where);
     row.element = Pattern(v, "element", where);

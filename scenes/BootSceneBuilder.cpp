@@ -27,6 +27,7 @@
 #include "scenes/ui/ReviewPromptBuilder.h"
 #include "services/VandrelReviewSystem.h"
 #include "services/SpinnerMergeEventManager.h"
+#include "services/BannerWhiteSpaceHandler.h"
 #include "services/VandrelSDKBehaviour.h"
 
 namespace {
@@ -61,6 +62,7 @@ void BootSceneBuilder::SetServiceSettings(const VandrelSDKSettings& settings, bo
 void BootSceneBuilder::Build(eng::Scene& scene) {
     // Creation order is wake order: the services and reporters first, so the
     // migrations and the boot controller find them.
+    Survivor<BannerWhiteSpaceHandler>(scene, "BannerWhiteSpaceHandler");
     Survivor<VandrelSDKBehaviour>(scene, "VandrelSDK").Configure(Settings());
     Survivor<SpinnerMergeEventManager>(scene, "SpinnerMergeEventManager");
     Survivor<EventManagerGauntlet>(scene, "EventManagerGauntlet");

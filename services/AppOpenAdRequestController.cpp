@@ -68,13 +68,13 @@ bool AppOpenAdRequestController::TryShowAd(const AppOpenAdCallBacks& callBacks) 
     // Showing from the moment the show starts, not from the presented
     // notification: a foreground return in between must not show a second.
     isShowingAd = true;
-    sdk->ShowAppOpenAd("AppOpen", [this](bool shown, const std::string& message) {
-        if (!shown) {
-            HandleAdFailedToPresentFullScreenContent(message);
+    sdk->ShowAppOpenAd("AppOpen", [this](const eng::AdOutcome& o) {
+        if (!o.success) {
+            HandleAdFailedToPresentFullScreenContent(o.message);
             return;
         }
         HandleAdDidRecordImpression();
-        HandlePaidEvent(kStandInPaidMicros, "USD");
+        HandlePaidEvent(o.paidMicros, o.currency);
         HandleAdDidDismissFullScreenContent();
     });
     // The stand-in covers the game at once: that is the presentation.

@@ -15,8 +15,6 @@ public:
     static constexpr double AD_EXPIRATION_MAX_TIME_IN_HOURS = 4.0;
     // The ad network's published test unit for app-open adverts.
     static constexpr const char* AD_UNIT_TEST_ID = "ca-app-pub-3940256099942544/9257395921";
-    // What the stand-in network pays per shown advert, in millionths of a dollar.
-    static constexpr long long kStandInPaidMicros = 1500;
 
     static AppOpenAdRequestController& Instance();
 

@@ -16,6 +16,7 @@ void VandrelSDKBehaviour::Configure(const VandrelSDKSettings& settings) {
 }
 
 VandrelSDKBehaviour::VandrelSDKBehaviour() {
+    network_.SetHooks({[this] { ResetInterstitialTime(); }});
     network_.SetCoverHandlers(
         [this](eng::AdKind kind, const std::string& placement) {
             covering_ = true;
@@ -36,6 +37,7 @@ void VandrelSDKBehaviour::Start() {
     eng::Random& random = settings_.random ? *settings_.random : GameRandom::Get();
     testGroups_.Begin(random, [this](int group) { OnTestGroupArrived(group); });
     pacing_.Begin(Now());
+    network_.LoadAds();
     DebugState::Register("publisher", [this] { return Describe(); });
 }
 
@@ -54,6 +56,7 @@ nlohmann::json VandrelSDKBehaviour::Describe() const {
     const double left = rules.intervalSeconds - pacing_.SecondsSinceReset(Now());
     return {{"requestOpen", network_.OutstandingCount() > 0},
             {"showing", network_.IsShowing()},
+            {"banner", network_.banner().Describe()},
             {"interstitialsShown", interstitialsShown_},
             {"interstitialIntervalLeft", left > 0 ? static_cast<int>(left + 0.999) : 0},
             {"soundVolume", GameServices::audio().Volume()}};
@@ -82,12 +85,8 @@ void VandrelSDKBehaviour::OnTestGroupArrived(int group) {
 
 void VandrelSDKBehaviour::ShowRewardedVideo(const std::string& placementName, std::function<void(bool)> callback) {
     eng::Log::Info("VandrelSDK: rewarded video '" + placementName + "' requested");
-    network_.Request(eng::AdKind::Rewarded, placementName, [this, callback = std::move(callback)](const eng::AdOutcome& o) {
-        if (o.success) ResetInterstitialTime();
-        // The failure notice goes first, so a retry made by the callback is
-        // already seen as following a failure.
-        if (!o.success) VandrelSDK::OnRewardedFailed().Raise(VandrelAdError{o.message, o.source, o.placement});
-        if (callback) callback(o.success);
+    network_.RequestAd(placementName, false, [callback = std::move(callback)](AdResults result) {
+        if (callback) callback(result == AdResults::Success);
     });
 }
 
@@ -99,16 +98,11 @@ void VandrelSDKBehaviour::ShowInterstitial(const std::string& placementName, boo
     }
     eng::Log::Info("VandrelSDK: interstitial '" + placementName + "' requested at level index " +
                    std::to_string(CheckedSettings::LevelIndex()));
-    network_.Request(eng::AdKind::Interstitial, placementName, [this](const eng::AdOutcome& o) {
-        if (o.success) ResetInterstitialTime();
-        if (o.success) VandrelSDK::OnInterstitialSucceed().Raise(VandrelAdSuccess{o.source, o.placement});
-        else VandrelSDK::OnInterstitialFailed().Raise(VandrelAdError{o.message, o.source, o.placement});
-    });
+    // The outcome arrives through OnInterstitialSucceed / OnInterstitialFailed.
+    network_.RequestAd(placementName, true, nullptr);
 }
 
 void VandrelSDKBehaviour::ShowAppOpenAd(const std::string& placementName,
-                                        std::function<void(bool, const std::string&)> done) {
-    network_.Request(eng::AdKind::AppOpen, placementName, [done = std::move(done)](const eng::AdOutcome& o) {
-        if (done) done(o.success, o.message);
-    });
+                                        std::function<void(const eng::AdOutcome&)> done) {
+    network_.Request(eng::AdKind::AppOpen, placementName, std::move(done));
 }

@@ -5,13 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/CustomSingleton.h"
-#include "platform/services/AdNetworkStandIn.h"
+#include "services/AdSystem.h"
 #include "platform/services/TestGroupService.h"
 #include "services/InterstitialPacing.h"
 #include "services/VandrelSDKSettings.h"
 
-// The publisher services component: owns the advert network and test-group
-// stand-ins, pumps them every frame in unscaled time (adverts run while the
+// The publisher services component: owns the advert layer (AdSystem, with
+// both networks' stand-ins) and the test-group stand-in, pumps them every frame in unscaled time (adverts run while the
 // game's time scale is 0) and turns their results into the callbacks and
 // notifications of VandrelSDK. Lives in the boot scene and survives loads.
 class VandrelSDKBehaviour : public CustomSingleton<VandrelSDKBehaviour> {
@@ -30,14 +30,15 @@ public:
     // video paid).
     void ResetInterstitialTime();
     InterstitialPacing::Rules InterstitialRules() const;
-    // For the app-open advert flow: `done(success, message)` runs once.
-    void ShowAppOpenAd(const std::string& placementName, std::function<void(bool, const std::string&)> done);
-    bool IsRewardedVideoAvailable() const { return network_.IsAvailable(eng::AdKind::Rewarded); }
+    // For the app-open advert flow: `done` runs once, with what it paid.
+    void ShowAppOpenAd(const std::string& placementName, std::function<void(const eng::AdOutcome&)> done);
+    bool IsRewardedVideoAvailable() const { return network_.IsRewardedVideoAvailable(); }
+    bool IsInterstitialAvailable() const { return network_.IsInterstitialAvailable(); }
 
-    // The stand-ins, for the headless driver's `ad ...` commands and the
+    // The advert layer, for the headless driver's `ad ...` commands and the
     // window build's presenter.
-    eng::AdNetworkStandIn& network() { return network_; }
-    const eng::AdNetworkStandIn& network() const { return network_; }
+    AdSystem& network() { return network_; }
+    const AdSystem& network() const { return network_; }
     const eng::TestGroupService& testGroups() const { return testGroups_; }
 
     void Start() override;
@@ -53,7 +54,7 @@ private:
     nlohmann::json Describe() const;
 
     VandrelSDKSettings settings_;
-    eng::AdNetworkStandIn network_;
+    AdSystem network_;
     eng::TestGroupService testGroups_;
     InterstitialPacing pacing_;
     int interstitialsShown_ = 0;

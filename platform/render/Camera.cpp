@@ -8,8 +8,20 @@ namespace {
 constexpr Vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 constexpr float kMinFov = 1.0f;
 constexpr float kMaxFov = 170.0f;
+constexpr Rect kReferenceScreen{0.0f, 0.0f, 540.0f, 960.0f};
+
+Rect& DefaultViewportSlot() {
+    static Rect viewport = kReferenceScreen;
+    return viewport;
+}
 
 }  // namespace
+
+void Camera::SetDefaultViewport(Rect viewport) {
+    DefaultViewportSlot() = viewport.w > 0 && viewport.h > 0 ? viewport : kReferenceScreen;
+}
+
+Rect Camera::DefaultViewport() { return DefaultViewportSlot(); }
 
 void Camera::SetYawPitch(float yawDegrees, float pitchDegrees) {
     float yaw = yawDegrees * kDeg2Rad;

@@ -17,7 +17,8 @@ struct ScreenPoint {
 
 // Perspective camera over the world (x right, y up, z into the arena). It
 // looks from `position` towards `target` with world up as its up direction;
-// the viewport is a rectangle in reference pixels, 540 x 960 by default.
+// the viewport is a rectangle in reference pixels, 540 x 960 unless a
+// banner strip is reserved (SetDefaultViewport).
 class Camera {
 public:
     Camera() { Refresh(); }
@@ -33,6 +34,11 @@ public:
     void SetFieldOfView(float verticalDegrees) { pose_.fovDegrees = verticalDegrees, Refresh(); }
     void SetClipPlanes(float nearPlane, float farPlane);
     void SetViewport(Rect viewport) { viewport_ = viewport, Refresh(); }
+
+    // The viewport every camera made from now on starts with: the reference
+    // screen less the strip a banner reserves at its bottom.
+    static void SetDefaultViewport(Rect viewport);
+    static Rect DefaultViewport();
 
     Vec3 Position() const { return pose_.position; }
     float NearPlane() const { return near_; }
@@ -72,7 +78,7 @@ private:
     CameraPose pose_;
     float near_ = 0.1f;
     float far_ = 500.0f;
-    Rect viewport_{0.0f, 0.0f, 540.0f, 960.0f};
+    Rect viewport_ = DefaultViewport();
     Vec3 forward_, right_, up_;
     float focal_ = 0;  // viewport half-height / tan(fov / 2), pixels
 };

@@ -28,6 +28,7 @@ std::vector<uint64_t> BaseKey(const Camera* camera, const Items& items, size_t c
         add(camera->Pose().position);
         add(camera->Pose().target);
         key.push_back(std::bit_cast<uint32_t>(camera->Pose().fovDegrees));
+        key.push_back(std::bit_cast<uint32_t>(camera->Viewport().h));
     }
     for (size_t i = 0; i < count; ++i) {
         const Visual& v = *items[i].visual;

@@ -14,17 +14,28 @@ void AdNetworkStandIn::SetCoverHandlers(CoverHandler onStart, CoverHandler onSto
     onStop_ = std::move(onStop);
 }
 
+AdOutcome AdNetworkStandIn::Answer(const Pending& r, std::string message) const {
+    AdOutcome o;
+    o.kind = r.kind;
+    o.placement = r.placement;
+    o.message = std::move(message);
+    o.source = source_;
+    return o;
+}
+
 void AdNetworkStandIn::Request(AdKind kind, std::string placement, Done done) {
-    const AdScript script = Script(kind);
-    if (script == AdScript::Unavailable) {
-        ready_.push_back({{kind, std::move(placement), false, "unavailable", kSourceName}, std::move(done)});
+    Pending r{kind, std::move(placement), Script(kind), std::move(done)};
+    const bool failsNow = failsBeforeCover_ && (r.script == AdScript::Fail || r.script == AdScript::Expire);
+    if (r.script == AdScript::Unavailable || failsNow || current_ || !queue_.empty()) {
+        const char* why = r.script == AdScript::Unavailable ? "unavailable"
+                          : current_ || !queue_.empty()     ? "another advert is showing"
+                          : r.script == AdScript::Fail      ? "failed"
+                                                            : "expired";
+        AdOutcome o = Answer(r, why);
+        ready_.push_back({std::move(o), std::move(r.done)});
         return;
     }
-    if (current_ || !queue_.empty()) {
-        ready_.push_back({{kind, std::move(placement), false, "another advert is showing", kSourceName}, std::move(done)});
-        return;
-    }
-    queue_.push_back({kind, std::move(placement), script, std::move(done)});
+    queue_.push_back(std::move(r));
     if (!current_) StartNext();
 }
 
@@ -42,9 +53,15 @@ void AdNetworkStandIn::PumpLoads(float unscaledDt) {
         }
     }
     for (Loading& l : due) {
-        const bool ok = Script(l.kind) != AdScript::Unavailable;
+        const bool ok = LoadSucceeds(l.kind);
         if (l.done) l.done(ok, ok ? "" : "no fill");
     }
+}
+
+bool AdNetworkStandIn::LoadSucceeds(AdKind kind) const {
+    const AdScript s = Script(kind);
+    if (kind == AdKind::Banner) return s == AdScript::Success || s == AdScript::NoReward;
+    return s != AdScript::Unavailable;
 }
 
 void AdNetworkStandIn::Pump(float unscaledDt) {
@@ -81,9 +98,11 @@ void AdNetworkStandIn::FinishCurrent() {
     if (!current_) StartNext();
 }
 
-AdOutcome AdNetworkStandIn::OutcomeOf(const Showing& shown) {
+AdOutcome AdNetworkStandIn::OutcomeOf(const Showing& shown) const {
     const Pending& r = shown.request;
-    AdOutcome o{r.kind, r.placement, true, "", kSourceName};
+    AdOutcome o = Answer(r, "");
+    o.success = true;
+    o.shown = true;
     const bool closedEarly = shown.closed || r.script == AdScript::NoReward;
     if (closedEarly && r.kind == AdKind::Rewarded) {
         o.success = false;
@@ -96,6 +115,11 @@ AdOutcome AdNetworkStandIn::OutcomeOf(const Showing& shown) {
         // request, so the game is never left paused waiting for it.
         o.success = false;
         o.message = "expired";
+    }
+    // An advert that played pays for its impression, watched to the end or not.
+    if (o.success || closedEarly) {
+        o.paidMicros = Paid(r.kind);
+        o.currency = currency_;
     }
     return o;
 }

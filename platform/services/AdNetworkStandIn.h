@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/AdPresenter.h"
@@ -25,7 +26,22 @@ public:
     static constexpr float kDefaultShowSeconds = 0.5f;  // unscaled
     static constexpr const char* kSourceName = "StandIn";
 
-    AdNetworkStandIn() { scripts_.fill(AdScript::Success); }
+    // Reference pixels of the adaptive full-width banner at the bottom.
+    static constexpr float kBannerHeight = 60.0f;
+
+    // `source`: the network's name in every outcome.
+    explicit AdNetworkStandIn(std::string source = kSourceName) : source_(std::move(source)) {
+        scripts_.fill(AdScript::Success);
+    }
+    const std::string& Source() const { return source_; }
+    // A network that fails before its advert reaches the screen: Fail and
+    // Expire answer at the next Pump without covering the game.
+    void SetFailsBeforeCover(bool before) { failsBeforeCover_ = before; }
+    // What each shown advert pays (millionths of `currency`).
+    void SetPaid(AdKind kind, long long micros) { paid_[Index(kind)] = micros > 0 ? micros : 0; }
+    long long Paid(AdKind kind) const { return paid_[Index(kind)]; }
+    void SetCurrency(std::string code) { currency_ = std::move(code); }
+    const std::string& Currency() const { return currency_; }
 
     // Applies to requests made from now on; queued ones keep their script.
     void SetScript(AdKind kind, AdScript script) { scripts_[Index(kind)] = script; }
@@ -44,9 +60,10 @@ public:
     void Request(AdKind kind, std::string placement, Done done);
     void Pump(float unscaledDt);
 
-    // Loads an advert ahead of showing it (the app-open format): `done(ok,
-    // message)` runs from a Pump once the load delay has passed; the load
-    // fails ("no fill") while the kind's script is Unavailable.
+    // Loads an advert ahead of showing it: `done(ok, message)` runs from a
+    // Pump once the load delay has passed; the load fails ("no fill") while
+    // the kind's script is Unavailable, and a banner's (which has no show of
+    // its own) also while it is Fail or Expire.
     using Loaded = std::function<void(bool ok, const std::string& message)>;
     void Load(AdKind kind, Loaded done);
     void SetLoadSeconds(float seconds) { loadSeconds_ = seconds > 0 ? seconds : 0; }
@@ -83,7 +100,7 @@ private:
     static size_t Index(AdKind kind) { return static_cast<size_t>(kind); }
     void StartNext();
     void FinishCurrent();
-    static AdOutcome OutcomeOf(const Showing& shown);
+    AdOutcome OutcomeOf(const Showing& shown) const;
 
     struct Loading {
         AdKind kind;
@@ -92,7 +109,14 @@ private:
     };
     void PumpLoads(float unscaledDt);
 
-    std::array<AdScript, 3> scripts_;
+    bool LoadSucceeds(AdKind kind) const;
+    AdOutcome Answer(const Pending& r, std::string message) const;
+
+    std::string source_;
+    bool failsBeforeCover_ = false;
+    std::array<AdScript, kAdKindCount> scripts_;
+    std::array<long long, kAdKindCount> paid_{12000, 6000, 1500, 400};
+    std::string currency_ = "USD";
     float loadSeconds_ = 0;
     std::vector<Loading> loads_;
     float showSeconds_ = kDefaultShowSeconds;

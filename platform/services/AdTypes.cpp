@@ -7,6 +7,7 @@ const char* AdKindName(AdKind kind) {
         case AdKind::Rewarded: return "rewarded";
         case AdKind::Interstitial: return "interstitial";
         case AdKind::AppOpen: return "appopen";
+        case AdKind::Banner: return "banner";
     }
     return "?";
 }
@@ -22,8 +23,18 @@ const char* AdScriptName(AdScript script) {
     return "?";
 }
 
+const char* AdNetworkName(AdNetworkId network) {
+    return network == AdNetworkId::Fallback ? "fallback" : "second";
+}
+
+std::optional<AdNetworkId> ParseAdNetwork(std::string_view word) {
+    for (AdNetworkId n : {AdNetworkId::Fallback, AdNetworkId::Second})
+        if (word == AdNetworkName(n)) return n;
+    return std::nullopt;
+}
+
 std::optional<AdKind> ParseAdKind(std::string_view word) {
-    for (AdKind k : {AdKind::Rewarded, AdKind::Interstitial, AdKind::AppOpen})
+    for (AdKind k : {AdKind::Rewarded, AdKind::Interstitial, AdKind::AppOpen, AdKind::Banner})
         if (word == AdKindName(k)) return k;
     return std::nullopt;
 }

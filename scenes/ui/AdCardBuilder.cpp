@@ -8,14 +8,54 @@
 #include "platform/ui/UiPanel.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
+#include "platform/services/AdNetworkStandIn.h"
 #include "services/AdCardPresenter.h"
+#include "services/AppOpenCoverView.h"
+#include "services/BannerStripView.h"
+#include "services/BannerWhiteSpaceHandler.h"
 
 namespace {
-// Above every screen of the game.
+// Above every screen of the game: the banner, the app-open cover over it,
+// the advert card over both.
+constexpr int kBannerCanvasOrder = BannerWhiteSpaceHandler::kBannerCanvasOrder;
+constexpr int kCoverCanvasOrder = 990;
 constexpr int kAdCanvasOrder = 1000;
+
+void BuildBanner(eng::Scene& scene) {
+    eng::Object& canvas = UiFactory::Canvas(scene, "BannerCanvas", kBannerCanvasOrder);
+    auto& view = canvas.AddComponent<BannerStripView>();
+    const float height = eng::AdNetworkStandIn::kBannerHeight;
+    auto& strip = UiFactory::Image(scene, canvas, "bannerStrip", {{0.5f, 1}, {540, height}, {}}, eng::Color::Rgb(0xf4f1e8));
+    strip.shape = eng::UiImage::Shape::Rect;
+    auto& badge = UiFactory::Image(scene, strip.object(), "bannerBadge", {{0, 0.5f}, {6, height}, {}}, eng::UiStyle::kGold);
+    badge.shape = eng::UiImage::Shape::Rect;
+    view.label = &UiFactory::Text(scene, strip.object(), "bannerText", "", {{0.5f, 0.5f}, {500, height - 8}, {}}, 26);
+    view.label->color = eng::Color::Rgb(0x1b1240);
+    view.strip = &strip.object();
+    strip.object().SetActive(false);
+    eng::Engine::Current().DontDestroyOnLoad(canvas);
 }
 
+void BuildAppOpenCover(eng::Scene& scene) {
+    eng::Object& canvas = UiFactory::Canvas(scene, "AppOpenCoverCanvas", kCoverCanvasOrder);
+    auto& view = canvas.AddComponent<AppOpenCoverView>();
+    eng::Object& cover = UiFactory::Stretch(scene, canvas, "appOpenCover");
+    cover.AddComponent<eng::UiPanel>();
+    cover.AddComponent<eng::UiImage>(eng::Color::Rgb(0x1b1240)).shape = eng::UiImage::Shape::Rect;
+    auto& title = UiFactory::Text(scene, cover, "appOpenCoverTitle", "SPINNERS", {{0.5f, 0.4f}, {480, 120}, {}}, 92);
+    eng::UiStyle::Number(title, 92);
+    title.color = eng::UiStyle::kGold;
+    UiFactory::Text(scene, cover, "appOpenCoverText", "Welcome back!", {{0.5f, 0.62f}, {400, 60}, {}}, 30);
+    view.cover = &cover;
+    cover.SetActive(false);
+    eng::Engine::Current().DontDestroyOnLoad(canvas);
+}
+
+}  // namespace
+
 void AdCardBuilder::Build(eng::Scene& scene) {
+    BuildBanner(scene);
+    BuildAppOpenCover(scene);
     eng::Object& canvas = UiFactory::Canvas(scene, "AdCanvas", kAdCanvasOrder);
     auto& presenter = canvas.AddComponent<AdCardPresenter>();
     eng::Object& card = UiFactory::Stretch(scene, canvas, "AdCard");

@@ -4,8 +4,9 @@ namespace eng {
 class Scene;
 }
 
-// The advert card of the window build ("AdCard", close control
-// "adCloseButton"), kept across scene loads.
+// The window build's adverts, kept across scene loads: the card ("AdCard",
+// close control "adCloseButton"), the banner strip ("bannerStrip") and the
+// app-open cover ("appOpenCover").
 class AdCardBuilder {
 public:
     static void Build(eng::Scene& scene);

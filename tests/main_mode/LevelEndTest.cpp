@@ -188,6 +188,7 @@ TEST_F(LevelEndTest, BossLevelBonusAppliesOnceAndAWatchedVideoMultipliesCoinsAnd
     EXPECT_EQ(nextLevels, 1);
     EXPECT_EQ(restarts, 0);
     EXPECT_EQ(Events(), (Strings{"game_action_coin_multiplier_level_6_click=2", "rewarded_video_coin_multiplier_level_7_request",
+                                 "ad_impression_rewarded_LevelCompleteCash_Admob=0.012", "admob_rewarded_revenue___=0.012",
                                  "coin_inflow_multiplier_level_7_2x=240", "game_action_coin_multiplier_level_6_multiply=2",
                                  "rewarded_video_coin_multiplier_level_7_success", "game_action_ftue_first_ad_0",
                                  "diamond_inflow_level_reward_level_6_=20"}));

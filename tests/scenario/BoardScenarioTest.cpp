@@ -261,8 +261,9 @@ TEST(BoardScenario, RewardedPurchasePlacesOneSpinnerOnlyOnSuccessAndNeverCharges
     EXPECT_EQ(Setting(game, "SpawnCost"), "15");
     std::vector<std::string> actions;
     for (const json& e : Events(game)) actions.push_back(e["name"].get<std::string>() + ":" + e["action"].get<std::string>());
-    EXPECT_EQ(actions, (std::vector<std::string>{"game_action:buy_click", "rewarded_video:request", "game_action:buy",
-                                                 "rewarded_video:success", "game_action:0"}));
+    EXPECT_EQ(actions, (std::vector<std::string>{"game_action:buy_click", "rewarded_video:request", "ad_impression:Admob",
+                                                 "admob_rewarded_revenue:", "game_action:buy", "rewarded_video:success",
+                                                 "game_action:0"}));
 
     ASSERT_TRUE(game.Run("ad rewarded fail\ntap SpawnRV"));
     bool noticeShown = false;

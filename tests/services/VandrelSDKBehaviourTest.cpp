@@ -43,6 +43,16 @@ protected:
         return results;
     }
 
+    // The catalogue's events, without the advert revenue records.
+    std::vector<nlohmann::json> CatalogueEvents() {
+        std::vector<nlohmann::json> out;
+        for (auto& e : Taken()) {
+            const std::string name = e["name"];
+            if (name != "ad_impression" && !name.ends_with("_revenue")) out.push_back(e);
+        }
+        return out;
+    }
+
     TempDir dir{"sdk"};
     eng::Random random{11};
     VandrelSDKBehaviour* sdk = nullptr;
@@ -53,7 +63,7 @@ protected:
 TEST_F(VandrelSDKBehaviourTest, RewardedCallbackRunsOnceAndAdvertIsBracketed) {
     EXPECT_EQ(Rewarded("SpawnCharacter", AdScript::Success), std::vector<bool>{true});
     EXPECT_EQ(cover, (Strings{"start", "stop"}));
-    EXPECT_TRUE(Taken().empty()) << "a success is reported by the feature, not the notification";
+    EXPECT_TRUE(CatalogueEvents().empty()) << "a success is reported by the feature, not the notification";
 
     cover.clear();
     EXPECT_EQ(Rewarded("SpawnCharacter", AdScript::Unavailable), std::vector<bool>{false});
@@ -86,7 +96,7 @@ TEST_F(VandrelSDKBehaviourTest, FailedRewardedVideosReportByPlacement) {
     for (const auto& [placement, expected] : cases) {
         SCOPED_TRACE(placement);
         EXPECT_EQ(Rewarded(placement, AdScript::Fail), std::vector<bool>{false});
-        auto taken = Taken();
+        auto taken = CatalogueEvents();
         if (expected.empty()) {
             EXPECT_TRUE(taken.empty());
             continue;
@@ -96,7 +106,7 @@ TEST_F(VandrelSDKBehaviourTest, FailedRewardedVideosReportByPlacement) {
         EXPECT_EQ(e["name"].get<std::string>() + "_" + e["category"].get<std::string>() + "_" +
                       e["element"].get<std::string>() + "_" + e["action"].get<std::string>(),
                   expected);
-        EXPECT_EQ(e["dimension1"], "failed");
+        EXPECT_EQ(e["dimension1"], "Rewarded Failed: failed") << "the second network's error, as it raises it";
     }
 }
 
@@ -105,7 +115,7 @@ TEST_F(VandrelSDKBehaviourTest, InterstitialOutcomesReportByPlacement) {
     ReportContext::idleHintDelaySeconds = [] { return 20; };
     VandrelSDK::Monetization::ShowInterstitial("IdleAd", false);
     Frames(31);
-    auto taken = Taken();
+    auto taken = CatalogueEvents();
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[0]["element"], "first_ad");
     EXPECT_EQ(taken[0]["dimension1"], "IdleIS");

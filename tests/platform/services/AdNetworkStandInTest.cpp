@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,8 +167,44 @@ TEST(AdNetworkStandInTest, ClosingEarlyFailsRewardedButCompletesInterstitial) {
 TEST(AdNetworkStandInTest, DriverWordsParse) {
     EXPECT_EQ(ParseAdKind("appopen"), AdKind::AppOpen);
     EXPECT_EQ(ParseAdScript("unavailable"), AdScript::Unavailable);
-    EXPECT_FALSE(ParseAdKind("banner"));
+    EXPECT_EQ(ParseAdKind("banner"), AdKind::Banner);
+    EXPECT_FALSE(ParseAdKind("video"));
     EXPECT_FALSE(ParseAdScript("Success"));
+    EXPECT_EQ(ParseAdNetwork("second"), AdNetworkId::Second);
+    EXPECT_EQ(ParseAdNetwork("fallback"), AdNetworkId::Fallback);
+    EXPECT_FALSE(ParseAdNetwork("admob"));
+}
+
+// Every format under every script, on a network that fails before covering
+// and on one that fails while showing: each request and each load gets
+// exactly one answer; only the latter covers the game for a failure.
+TEST(AdNetworkStandInTest, EveryFormatAndScriptOnEitherKindOfNetworkAnswersOnce) {
+    for (bool failsBeforeCover : {true, false}) {
+        for (AdKind kind : {AdKind::Rewarded, AdKind::Interstitial, AdKind::AppOpen, AdKind::Banner}) {
+            for (AdScript script :
+                 {AdScript::Success, AdScript::Fail, AdScript::Unavailable, AdScript::Expire, AdScript::NoReward}) {
+                SCOPED_TRACE(std::string(failsBeforeCover ? "before " : "while ") + AdKindName(kind) + " " +
+                             AdScriptName(script));
+                AdNetworkStandIn net("N");
+                net.SetFailsBeforeCover(failsBeforeCover);
+                Recorder rec;
+                rec.Attach(net);
+                net.SetScript(kind, script);
+                int loads = 0;
+                net.Load(kind, [&](bool, const std::string&) { ++loads; });
+                net.Request(kind, "P", rec.Done());
+                rec.Frames(net, 120);
+                EXPECT_EQ(loads, 1);
+                ASSERT_EQ(rec.results.size(), 1u);
+                EXPECT_EQ(rec.results[0].source, "N");
+                const bool failure = script == AdScript::Fail || script == AdScript::Expire;
+                const bool covered = std::find(rec.calls.begin(), rec.calls.end(), "start P") != rec.calls.end();
+                EXPECT_EQ(covered, script != AdScript::Unavailable && !(failure && failsBeforeCover));
+                EXPECT_EQ(rec.results[0].shown, covered) << "an advert that failed on screen was shown";
+                EXPECT_EQ(rec.results[0].paidMicros > 0, covered && !failure) << "a watched impression pays";
+            }
+        }
+    }
 }
 
 }  // namespace
