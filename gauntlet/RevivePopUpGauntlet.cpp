@@ -70,7 +70,10 @@ void RevivePopUpGauntlet::WatchRVClicked() {
 void RevivePopUpGauntlet::SpendGemClicked() {
     if (!open || restarted || videoShowing_) return;
     if (!BalanceManagerGauntlet::SpendGems(kGemPrice)) return;
-    if (auto* events = EventManagerGauntlet::instance()) events->GauntletPopUpReviveSuccess("diamond");
+    if (auto* events = EventManagerGauntlet::instance()) {
+        events->GauntletGemOutflowRevive(kGemPrice);
+        events->GauntletPopUpReviveSuccess("diamond");
+    }
     restarted = true;
     LoadTheLastLevel();
 }

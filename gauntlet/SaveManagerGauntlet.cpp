@@ -9,6 +9,7 @@
 #include "foundation/settings/StoredRange.h"
 #include "gauntlet/SaveSystem.h"
 #include "foundation/SettingsStore.h"
+#include "services/EventManagerGauntlet.h"
 
 using GS = GameSettingsGauntlet;
 
@@ -131,6 +132,14 @@ void SaveManagerGauntlet::SetPendingResult(PendingResult result, int wave) {
     Write(d);
 }
 
+void SaveManagerGauntlet::SaveUnclaimedRunReward(int gems, int abilityPoints, int id) {
+    SaveData d = Load();
+    d.unclaimedRunGems = id ? gems : 0;
+    d.unclaimedRunAbilityPoints = id ? abilityPoints : 0;
+    d.unclaimedRunRewardId = id;
+    Write(d);
+}
+
 void SaveManagerGauntlet::SaveRunStatus(int index, RunSaveStates state) {
     if (index < 0 || static_cast<size_t>(index) >= SaveData::kMaxRuns) {
         eng::Log::Warning("Gauntlet run index " + std::to_string(index) + " out of range, status not saved");
@@ -178,6 +187,7 @@ void SaveManagerGauntlet::HardReset() {
     Write(d);
     ResetIterationSettings();
     ResetRunSettings();
+    EventManagerGauntlet::RemoveAllUEFlags();
 }
 
 void SaveManagerGauntlet::CheckVersion() {

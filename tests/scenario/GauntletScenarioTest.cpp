@@ -6,41 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/storage/AtomicFile.h"
-#include "support/HeadlessGame.h"
+#include "support/GauntletSession.h"
 #include "support/TempDir.h"
 
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-namespace {
-
-json Gauntlet(HeadlessGame& g) { return g.State()["gauntlet"]; }
-
-bool Showing(HeadlessGame& g, const char* screen) { return Contains(g.State()["screens"], screen); }
-
-// Steps a quarter second at a time until `screen` shows, at most `seconds`.
-bool WaitFor(HeadlessGame& g, const char* screen, double seconds = 90) {
-    for (double t = 0; t < seconds; t += 0.25) {
-        if (Showing(g, screen)) return true;
-        g.Run("step 15");
-    }
-    return Showing(g, screen);
-}
-
-void EnterAndStart(HeadlessGame& g) {
-    ASSERT_TRUE(g.Run("clock set 2024-01-01T00:00:00Z\nwait 2\nload 2\nstep 5"));
-    ASSERT_TRUE(Showing(g, "RunStartCanvas"));
-    ASSERT_TRUE(g.Run("tap normalModeButton\nstep 30"));
-}
-
-json RunFile(const fs::path& dir) { return json::parse(*eng::ReadFile(dir / "SpinnerSave.json")); }
-
-void CopyFolder(const fs::path& from, const fs::path& to) {
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
-}  // namespace
+using namespace gauntlet_session;
 
 TEST(GauntletScenario, FirstWaveWonLeadsToTheSecondWithTheBoardFromTheRunFile) {
     TempDir dir("gauntlet");
@@ -100,6 +72,7 @@ TEST(GauntletScenario, ReviveRestoresTheWaveStartBoardOnceAndASecondLossEndsTheR
         g.Run("step 15");
     }
     if (Showing(g, "RunEndCanvas")) {
+        ASSERT_TRUE(g.Run("wait 0.5"));  // the statistics show the claim after their count
         EXPECT_TRUE(Contains(g.State()["buttons"], "noThanksButtonLose"));
     }
 }
@@ -131,6 +104,7 @@ TEST(GauntletScenario, KillOnTheWonPanelResumesItAndPaysOnce) {
         EnterAndStart(g);
         ASSERT_TRUE(g.Run("tap fightButton"));
         ASSERT_TRUE(WaitFor(g, "GauntletWinPanel"));
+        ASSERT_TRUE(g.Run("wait 1.5"));  // the counters' count-up
         gems = std::stoi(g.State()["texts"]["gemCounter"].get<std::string>());
         CopyFolder(live.path(), killed.path());
     }
@@ -205,6 +179,7 @@ TEST(GauntletScenario, DoubledCoinsPayThisWavesGemsOnce) {
     EnterAndStart(g);
     ASSERT_TRUE(g.Run("tap fightButton"));
     ASSERT_TRUE(WaitFor(g, "GauntletWinPanel"));
+    ASSERT_TRUE(g.Run("wait 1.5"));  // the counters' count-up
     const float coins = Gauntlet(g)["coins"];
     const int waveCoins = std::stoi(g.State()["texts"]["CoinCounter"].get<std::string>());
     ASSERT_TRUE(g.Run("ad rewarded success\ntap gauntletCoin2XButton\nwait 4"));
