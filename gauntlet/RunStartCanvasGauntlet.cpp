@@ -1,6 +1,7 @@
 #include "gauntlet/RunStartCanvasGauntlet.h"
 
 #include "foundation/SoundManager.h"
+#include "foundation/Timer.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "gauntlet/EnemySpawnLogicNewGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
@@ -25,6 +26,15 @@ void RunStartCanvasGauntlet::EnableCanvas() {
     if (homeButton) homeButton->object().SetActive(true);
     SetText();
     SetButtons();
+    ShowEventTime();
+}
+
+void RunStartCanvasGauntlet::ShowEventTime() {
+    const std::optional<EventTime> event = eventTimeLeft ? eventTimeLeft() : std::nullopt;
+    if (timer) timer->object().SetActive(event.has_value());
+    if (!event) return;
+    if (timer) timer->SetTime(event->left, event->active, "", "");
+    if (!event->active && featureEnds) featureEnds();
 }
 
 void RunStartCanvasGauntlet::SetText() {

@@ -1,16 +1,9 @@
 #pragma once
 #include <optional>
-#include <string>
 
 #include "arena/ArrowMultiplier.h"
 #include "platform/core/Math.h"
 
-namespace eng {
-class Object;
-class UiButton;
-class UiImage;
-class UiText;
-}  // namespace eng
 class LevelEndPayout;
 
 // The level-end multiplier: an arrow swinging over four zones (x2..x5) picks

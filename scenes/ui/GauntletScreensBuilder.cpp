@@ -2,6 +2,7 @@
 
 #include "foundation/ClickSound.h"
 #include "foundation/SafeArea.h"
+#include "foundation/Timer.h"
 #include "gauntlet/CashMultiplierGauntlet.h"
 #include "gauntlet/CoinCounterGauntlet.h"
 #include "gauntlet/ExitPopUp.h"
@@ -74,6 +75,12 @@ void BuildRunStart(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& 
     c.parent = &Root(body);
     UiFactory::Text(scene, body, "chapterName", "GAUNTLET", {{0.5f, 0.1f}, {420, 90}, {}}, 64);
     c.bestRecord = &UiFactory::Text(scene, body, "bestRecord", "", {{0.5f, 0.3f}, {440, 70}, {}}, 30);
+    auto& timerText = UiFactory::Text(scene, body, "timer", "", {{0.5f, 0.2f}, {300, 44}, {}}, 28);
+    auto& timer = timerText.object().AddComponent<Timer>();
+    timer.standardText = &timerText;
+    timer.startAtRuntime = false;
+    timerText.object().SetActive(false);
+    c.timer = &timer;
     const char* names[] = {"normalModeButton", "hardModeButton", "extremeModeButton"};
     const char* labels[] = {"NORMAL", "HARD", "EXTREME"};
     eng::UiButton** slots[] = {&c.normalModeButton, &c.hardModeButton, &c.extremeModeButton};
@@ -94,18 +101,18 @@ void BuildRunStart(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& 
 // The arrow's view on the wave-won panel: dial, and the claim with the
 // multiplied amount; the panel's decline is its decline too.
 void BuildArrow(eng::Scene& scene, eng::Object& body, LevelEndPanelGauntlet& p) {
-    eng::Object& arrow = UiFactory::Node(scene, body, "Arrow", {{0.5f, 0.5f}, {440, 300}, {0, 20}});
+    eng::Object& arrow = UiFactory::Node(scene, body, "Arrow", {{0.5f, 0}, {440, 320}, {0, 250}});
     auto& m = arrow.AddComponent<CashMultiplierGauntlet>();
-    auto [dial, pivot] = MultiplierDial::Add(scene, arrow, {{0.5f, 0}, {400, 190}, {0, 95}});
+    auto [dial, pivot] = MultiplierDial::Add(scene, arrow, {{0.5f, 0}, {400, 190}, {}});
     m.arrowAnchor = &pivot;
     m.startRotBtnImg = &dial;
     CashMultiplierGauntlet* multiplier = &m;
-    m.coinMultiplierButton = &Button(scene, arrow, "coinMultiplierButton", "", {{0.5f, 1}, {380, 96}, {0, -48}},
+    m.coinMultiplierButton = &Button(scene, arrow, "coinMultiplierButton", "", {{0.5f, 0}, {380, 96}, {0, 210}},
                                      eng::UiStyle::kGreen, [multiplier] { multiplier->GetLvlCompleteRewardCash(); });
     eng::Object& face = m.coinMultiplierButton->object();
-    m.lcGetRewardTxt = &UiFactory::Text(scene, face, "lcGetRewardTxt", "CLAIM", {{0.3f, 0.5f}, {170, 50}, {}}, 34);
-    eng::UiStyle::Number(*m.lcGetRewardTxt, 34);
-    m.lcGetRewardCashTxt = &Number(scene, face, "lcGetRewardCashTxt", {{0.72f, 0.5f}, {180, 50}, {}}, 38);
+    m.lcGetRewardTxt = &UiFactory::Text(scene, face, "lcGetRewardTxt", "CLAIM", {{0.26f, 0.5f}, {150, 50}, {}}, 32);
+    eng::UiStyle::Number(*m.lcGetRewardTxt, 32);
+    m.lcGetRewardCashTxt = &Number(scene, face, "lcGetRewardCashTxt", {{0.76f, 0.5f}, {150, 50}, {}}, 38);
     m.lcGetRewardCashTxt->color = eng::UiStyle::kGold;
     m.lcRewardCashBtnImg = &face;
     m.FinalRewardCashTxt = p.counters ? p.counters->CoinCounter : nullptr;
@@ -145,7 +152,11 @@ void BuildRevive(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& gm
     auto& r = scene.CreateObject("RevivePopUpGauntlet").AddComponent<RevivePopUpGauntlet>();
     r.parent = &Root(body);
     UiFactory::Text(scene, body, "reviveTitle", "REVIVE?", {{0.5f, 0.12f}, {420, 90}, {}}, 64);
-    r.timerCountDown = &Number(scene, body, "timerCountDown", {{0.5f, 0.34f}, {200, 110}, {}}, 96);
+    auto& ring = UiFactory::Image(scene, body, "timerFillImage", {{0.5f, 0.3f}, {124, 124}, {}}, eng::UiStyle::kOrange);
+    ring.shape = eng::UiImage::Shape::Circle;
+    ring.fill = eng::UiImage::Fill::Radial;
+    r.timerFillImage = &ring;
+    r.timerCountDown = &Number(scene, body, "timerCountDown", {{0.5f, 0.3f}, {200, 110}, {}}, 84);
     RevivePopUpGauntlet* pop = &r;
     r.reviveVideoButton = &Button(scene, body, "reviveVideoButton", "REVIVE ▶", {{0.5f, 0.56f}, {320, 100}, {}},
                                   kVideoPurple, [pop] { pop->WatchRVClicked(); });

@@ -9,7 +9,7 @@
 #include "foundation/CameraManager.h"
 #include "gauntlet/BossSpinnerGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
-#include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunStartCanvasGauntlet.h"
 #include "content/BoardLayout.h"
 #include "platform/core/Object.h"
 #include "platform/physics/CircleCollider.h"
@@ -243,4 +243,80 @@ TEST(GauntletRunScreens, TheFightCameraKeepsTheBossAndTheRimInView) {
         }
     }
     EXPECT_GT(bossChecks, 0);
+}
+
+// The run start shows the event's time left once a schedule answers, and
+// nothing before.
+TEST(GauntletRunScreens, RunStartShowsTheEventTimeOnlyWithASchedule) {
+    TempDir dir("gauntlet");
+    HeadlessGame g(dir.path());
+    ASSERT_TRUE(g.Run("clock set 2024-01-01T00:00:00Z\nwait 2\nload 2\nstep 5"));
+    EXPECT_FALSE(g.State()["texts"].contains("timer"));
+    RunStartCanvasGauntlet::eventTimeLeft = [] {
+        return RunStartCanvasGauntlet::EventTime{std::chrono::hours(29), true};
+    };
+    ASSERT_TRUE(g.Run("load 2\nstep 5"));
+    RunStartCanvasGauntlet::eventTimeLeft = nullptr;
+    ASSERT_TRUE(g.State()["texts"].contains("timer"));
+    EXPECT_NE(g.State()["texts"]["timer"].get<std::string>().find("Event ends in"), std::string::npos) << g.State()["texts"]["timer"];
+}
+
+// Winning the last wave opens the run end as a win with the badge of the
+// run's wins so far (the first: bronze and the hard mode's notice), and
+// reports the first win once.
+TEST(GauntletRunScreens, TheLastWaveWonShowsTheBadgeOfTheWins) {
+    struct Case {
+        int winsBefore;
+        const char* badge;
+        const char* step;
+    };
+    for (const Case& c : {Case{0, "bronzeBadgeWin", "24"}, Case{1, "silverBadgeWin", "25"}, Case{4, "goldBadgeWin", "26"}}) {
+        TempDir dir("gauntlet");
+        std::ofstream(dir / "SpinnerSave.json")
+            << R"({"spinners":[{"spinerType":1,"levelIndex":3,"health":361}],"runSaveData":[{"numOfWins":)" << c.winsBefore
+            << R"(,"maxLevelReached":0,"numOfAttempts":0}],"version":"1.0.0"})";
+        HeadlessGame g(dir.path());
+        ASSERT_TRUE(g.Run("clock set 2024-01-01T00:00:00Z\nwait 2\nset int GauntletLevelIndex 20\nload 2\nstep 5\ntap fightButton"));
+        Events(g);
+        GameManagerGauntlet::instance()->spawnedEnemySpinners.clear();  // the last enemy falls
+        ASSERT_TRUE(WaitFor(g, "RunEndCanvas", 5));
+        ASSERT_TRUE(g.Run("wait 1.5"));
+        const json s = g.State();
+        const int sum = 20 * 21 / 2;
+        EXPECT_EQ(s["texts"]["gemCountTextWin"], std::to_string(c.winsBefore == 0 ? sum : c.winsBefore == 1 ? sum * 2 : sum * 3));
+        EXPECT_TRUE(Contains(s["screens"], "RunEndCanvas"));
+        EXPECT_TRUE(HasEvent(Events(g), "ftue", std::string("gauntlet_") +
+                                                 (c.winsBefore == 0 ? "normal" : c.winsBefore == 1 ? "hard" : "extreme") +
+                                                 "_mode_win", c.step));
+        EXPECT_EQ(s["texts"].contains("hardModeUnlocked"), c.winsBefore == 0);
+        EXPECT_TRUE(s["texts"].contains(std::string(c.badge) + "Rank")) << c.badge;
+        for (const char* other : {"bronzeBadgeWin", "silverBadgeWin", "goldBadgeWin"}) {
+            if (std::string(other) == c.badge) continue;
+            EXPECT_FALSE(s["texts"].contains(std::string(other) + "Rank")) << other;
+        }
+        ASSERT_TRUE(g.Run("screenshot " + (fs::path(dir.path()) / "win.png").string()));
+    }
+}
+
+// The very first run of the first event claims through tap-to-continue,
+// shown after its text, with no double; the claim pays once and, with no
+// upgrade lesson installed, a new run's start follows.
+TEST(GauntletRunScreens, FirstRunOfTheFirstEventClaimsByTapToContinue) {
+    TempDir dir("gauntlet");
+    HeadlessGame g(dir.path());
+    ASSERT_TRUE(g.Run("set int GauntletIteration 1"));
+    LoseWithoutRevive(g, dir.path(), 2, 6);
+    const int gems = Gauntlet(g)["gems"];
+    ASSERT_TRUE(g.Run("wait 0.5"));
+    EXPECT_FALSE(Contains(g.State()["buttons"], "tapToContinueButton"));
+    EXPECT_TRUE(g.State()["texts"].contains("tapToContinueText"));
+    ASSERT_TRUE(g.Run("wait 1"));
+    const json buttons = g.State()["buttons"];
+    EXPECT_TRUE(Contains(buttons, "tapToContinueButton"));
+    EXPECT_FALSE(Contains(buttons, "twoXButtonLose"));
+    ASSERT_TRUE(g.Run("tap tapToContinueButton\nstep 2"));
+    EXPECT_EQ(Gauntlet(g)["gems"], gems + 3);
+    ASSERT_TRUE(g.Run("wait 2.5"));
+    EXPECT_TRUE(Showing(g, "RunStartCanvas"));
+    EXPECT_EQ(Gauntlet(g)["gems"], gems + 3);
 }
