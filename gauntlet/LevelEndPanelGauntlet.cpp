@@ -1,5 +1,7 @@
 #include "gauntlet/LevelEndPanelGauntlet.h"
 
+#include <algorithm>
+
 #include "foundation/GameRandom.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "foundation/settings/StoredRange.h"
@@ -8,6 +10,7 @@
 #include "gauntlet/CoinCounterGauntlet.h"
 #include "gauntlet/EnemySpawnLogicNewGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/SaveManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiButton.h"
 #include "services/EventManagerGauntlet.h"
@@ -17,7 +20,19 @@ using GS = GameSettingsGauntlet;
 
 void LevelEndPanelGauntlet::Show() {
     done = paid_ = false;
-    BalanceManagerGauntlet::totalAbilityPoints = GameRandom::Get().RangeInclusive(kMinAbilityPoints, kMaxAbilityPoints);
+    SaveManagerGauntlet& save = SaveManagerGauntlet::Get();
+    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const bool resumed = save.save.pendingResult == PendingResult::wonRewardsPending && gm &&
+                         save.save.pendingWave == gm->Wave() && save.save.pendingWaveAbilityPoints > 0;
+    if (resumed) {
+        // A restart on this panel: the amounts it showed before the kill.
+        BalanceManagerGauntlet::totalLevelCoin = save.save.pendingWaveCoins;
+        BalanceManagerGauntlet::totalAbilityPoints =
+            std::clamp(save.save.pendingWaveAbilityPoints, kMinAbilityPoints, kMaxAbilityPoints);
+    } else {
+        BalanceManagerGauntlet::totalAbilityPoints = GameRandom::Get().RangeInclusive(kMinAbilityPoints, kMaxAbilityPoints);
+        save.SavePendingWaveRewards(BalanceManagerGauntlet::totalLevelCoin, BalanceManagerGauntlet::totalAbilityPoints);
+    }
     SetButtons(true);
     if (panel) panel->SetActive(true);
     if (counters)

@@ -57,6 +57,10 @@ struct SaveData {
     // `unclaimedRunRewardId` 0 means none. The id is compared with the last
     // paid one in the store, so the reward is paid once whichever of the two
     // files a kill left behind.
+    // The won wave's coins and ability points while its rewards are pending,
+    // so a restart shows (and pays) the same amounts.
+    float pendingWaveCoins = 0;
+    int pendingWaveAbilityPoints = 0;
     int unclaimedRunGems = 0;
     int unclaimedRunAbilityPoints = 0;
     int unclaimedRunRewardId = 0;

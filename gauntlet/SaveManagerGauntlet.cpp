@@ -129,6 +129,17 @@ void SaveManagerGauntlet::SetPendingResult(PendingResult result, int wave) {
     SaveData d = Load();
     d.pendingResult = result;
     d.pendingWave = result == PendingResult::none ? 0 : wave;
+    if (result != PendingResult::wonRewardsPending) {
+        d.pendingWaveCoins = 0;
+        d.pendingWaveAbilityPoints = 0;
+    }
+    Write(d);
+}
+
+void SaveManagerGauntlet::SavePendingWaveRewards(float coins, int abilityPoints) {
+    SaveData d = Load();
+    d.pendingWaveCoins = coins;
+    d.pendingWaveAbilityPoints = abilityPoints;
     Write(d);
 }
 

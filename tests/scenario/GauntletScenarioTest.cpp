@@ -99,6 +99,7 @@ TEST(GauntletScenario, FailedReviveVideoGivesTheControlsBack) {
 TEST(GauntletScenario, KillOnTheWonPanelResumesItAndPaysOnce) {
     TempDir live("gauntlet"), killed("gauntlet-killed");
     int gems = 0;
+    json shown;
     {
         HeadlessGame g(live.path());
         EnterAndStart(g);
@@ -106,16 +107,23 @@ TEST(GauntletScenario, KillOnTheWonPanelResumesItAndPaysOnce) {
         ASSERT_TRUE(WaitFor(g, "GauntletWinPanel"));
         ASSERT_TRUE(g.Run("wait 1.5"));  // the counters' count-up
         gems = std::stoi(g.State()["texts"]["gemCounter"].get<std::string>());
+        shown = g.State()["texts"];
         CopyFolder(live.path(), killed.path());
     }
     HeadlessGame again(killed.path());
     ASSERT_TRUE(again.Run("wait 2\nload 2\nstep 5"));
     ASSERT_TRUE(WaitFor(again, "GauntletWinPanel", 5));
     EXPECT_EQ(Gauntlet(again)["wave"], 1);
+    // The same amounts as before the kill, not a new draw.
+    ASSERT_TRUE(again.Run("wait 1.5"));
+    for (const char* counter : {"CoinCounter", "abilityPointsCounter", "gemCounter"})
+        EXPECT_EQ(again.State()["texts"][counter], shown[counter]) << counter;
+    const int points = std::stoi(shown["abilityPointsCounter"].get<std::string>());
     ASSERT_TRUE(again.Run("tap gauntletNoThanksButton\nwait 2"));
     const json s = again.State();
     EXPECT_EQ(s["gauntlet"]["wave"], 2);
     EXPECT_EQ(s["settings"]["GauntletCurrentRunGems"], gems);
+    EXPECT_EQ(s["settings"]["GauntletCurrentRunAbilityPoints"], points);
 }
 
 // A kill mid-fight on wave 2 resumes the wave in the merge state with the
