@@ -1,5 +1,6 @@
 #include "app/GauntletAutoplay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -12,6 +13,7 @@ using nlohmann::json;
 namespace {
 constexpr int kStepFrames = 15;
 constexpr double kStepSeconds = kStepFrames / 60.0;
+constexpr int kCountFrames = 90;  // the run end's counts end within 1.6 s of its opening
 constexpr int kDoubleEvery = 3;   // waves whose coins the player doubles
 constexpr int kReviveFromWave = 5;
 constexpr int kMaxWavesPerRun = 64;
@@ -123,12 +125,21 @@ bool GauntletAutoplay::PlayWave(RunSummary& run, std::string& error) {
 }
 
 bool GauntletAutoplay::EndRun(RunSummary& run, std::string& error) {
-    StepUntil([&] { return Showing("RunEndCanvas"); }, kPhaseCapSeconds);
+    const char* const claims[] = {"noThanksButtonWin", "noThanksButtonLose", "tapToContinueButton"};
+    // The claim shows once the statistics have counted; the amounts land a
+    // moment later.
+    StepUntil([&] {
+        const json buttons = State()["buttons"];
+        return std::any_of(std::begin(claims), std::end(claims), [&](const char* b) { return Has(buttons, b); });
+    }, kPhaseCapSeconds);
+    Do("step " + std::to_string(kCountFrames));
     const json s = State();
     run.completed = s["texts"].contains("runWonTitle");
-    run.gemsPaid = std::stoi(s["texts"].value("gemCountText", std::string("0")));
-    run.abilityPointsPaid = std::stoi(s["texts"].value("abilityPointsText", std::string("0")));
-    for (const char* b : {"noThanksButtonWin", "noThanksButtonLose", "tapToContinueButton"})
+    const char* gems = run.completed ? "gemCountTextWin" : "gemCountTextStats";
+    const char* points = run.completed ? "abilityPointsTextWin" : "abilityPointsTextStats";
+    run.gemsPaid = std::stoi(s["texts"].value(gems, std::string("0")));
+    run.abilityPointsPaid = std::stoi(s["texts"].value(points, std::string("0")));
+    for (const char* b : claims)
         if (Has(s["buttons"], b)) {
             Do(std::string("tap ") + b);
             break;

@@ -4,6 +4,8 @@
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/SaveManagerGauntlet.h"
+#include "services/EventManagerGauntlet.h"
+#include "services/InactiveAd.h"
 
 namespace {
 GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
@@ -36,6 +38,8 @@ void FightActionManagerGauntlet::FinishFight(bool won) {
     win = won;
     fightEnded = true;
     Gm()->SwitchState(GameStates::afterFight);
+    // The end screens start a fresh idle stretch.
+    if (InactiveAd* idle = InactiveAd::instance()) idle->ResetTimer();
 }
 
 void FightActionManagerGauntlet::EnableLevelEndCanvas(bool) {
@@ -53,6 +57,7 @@ void FightActionManagerGauntlet::EnableLevelEndCanvas(bool) {
 void FightActionManagerGauntlet::EnableWinCanvas() {
     if (SoundManager* s = SoundManager::instance()) s->GauntletSmallWinSound();
     if (Gm()->screens.winPanel) Gm()->screens.winPanel();
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletFTUEEndOfWave();
 }
 
 void FightActionManagerGauntlet::EnableLoseCanvas() {

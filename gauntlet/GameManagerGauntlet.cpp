@@ -6,6 +6,7 @@
 #include "arena/SpawnPoint.h"
 #include "content/GauntletCatalog.h"
 #include "content/SpinnerCatalog.h"
+#include "foundation/CameraManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
@@ -15,9 +16,11 @@
 #include "gauntlet/BossSpinnerGauntlet.h"
 #include "gauntlet/EnemySpawnLogicNewGauntlet.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
+#include "gauntlet/GauntletReportFacts.h"
 #include "gauntlet/GauntletStateReport.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/RunRewardPayout.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Engine.h"
@@ -41,9 +44,13 @@ void GameManagerGauntlet::Awake() {
     Save().Load();
     currentGameState = GameStates::beforeMerge;
     Save().CheckVersion();
+    GauntletReportFacts::Install(*this);
 }
 
-void GameManagerGauntlet::OnDestroy() { GauntletStateReport::Unregister(); }
+void GameManagerGauntlet::OnDestroy() {
+    GauntletReportFacts::Clear();
+    GauntletStateReport::Unregister();
+}
 
 int GameManagerGauntlet::Wave() const { return StoredRange::Read(GS::GauntletLevelIndex, 1, WaveCount()); }
 int GameManagerGauntlet::WaveCount() const { return static_cast<int>(CurrentRun().waves.size()); }
@@ -57,6 +64,8 @@ bool GameManagerGauntlet::CurrentWaveIsBoss() const { return CurrentRun().waves[
 
 void GameManagerGauntlet::Start() {
     BalanceManagerGauntlet::StartWave();
+    // A run end cut short before its claim pays now, once.
+    RunRewardPayout::PayLeftover();
     const SaveData& save = Save().save;
     // A won wave whose rewards a kill left unpaid is finished, not reset.
     const bool pendingWin = save.pendingResult == PendingResult::wonRewardsPending &&
@@ -175,7 +184,12 @@ void GameManagerGauntlet::ResumePending() {
 
 void GameManagerGauntlet::StartFight() {
     if (currentGameState != GameStates::merge || spawnedEnemySpinners.empty()) return;
+    if (auto* events = EventManagerGauntlet::instance()) {
+        if (Wave() == 1) events->GauntletFTUEStartsFirstWave();
+        if (Wave() == 2) events->GauntletFTUESecondWaveStart();
+    }
     SwitchState(GameStates::fight);
+    if (CameraManager* cameras = CameraManager::instance()) cameras->EnableGameCamera();
     for (PlayerSpinnerGauntlet* p : spawnedPlayerSpinners)
         if (p->rb) p->rb->SetKinematic(false);
     highestPlayerSpinnerOnTheBoard = GetTheHighestPlayerSpinnerOntheBoard();
@@ -183,6 +197,7 @@ void GameManagerGauntlet::StartFight() {
 
 void GameManagerGauntlet::SwitchState(GameStates state) {
     if (state == GameStates::fight) {
+        if (auto* events = EventManagerGauntlet::instance()) events->GauntletCashWalletStartWave();
         if (SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance()) spawner->MakeAllGridPositionsAvaliable();
         EnemySpawnLogicNewGauntlet::CalculateInitialPool();
         for (SpinnerBaseGauntlet* e : spawnedEnemySpinners)
@@ -197,7 +212,7 @@ void GameManagerGauntlet::SwitchState(GameStates state) {
         const bool won = fight && fight->win;
         SavePlayerSpinners();
         currentGameState = state;
-        if (auto* events = EventManagerGauntlet::instance()) events->GauntletWaveEnd(won ? "win" : "lose");
+        ReportFightEnd(won);
         if (won) {
             EnemySpawnLogicNewGauntlet::UpdateModifierTwoRV(-0.05f);
             const bool last = Wave() >= WaveCount();
@@ -215,13 +230,20 @@ bool GameManagerGauntlet::ReviveAllowed() const {
     return GS::GauntletRevived.Get() == 0 && Wave() > 1 && hasLevelStartSnapshot && !levelStartPlayerSpinners.empty();
 }
 
-void GameManagerGauntlet::NextLevel() {
+void GameManagerGauntlet::AdvanceWave() {
+    if (advanced_) return;
+    advanced_ = true;
     if (!runCompleted) {
         Save().SaveRunStatus(StoredRange::Read(GS::CurrentRunIndex, 0, 63), RunSaveStates::waveEnd);
         GS::GauntletLevelIndex.Set(Wave() + 1);
     }
     Save().SetPendingResult(PendingResult::none, 0);
+}
+
+void GameManagerGauntlet::NextLevel() {
+    AdvanceWave();
     if (screens.hideAll) screens.hideAll();
+    if (CameraManager* cameras = CameraManager::instance()) cameras->EnableMergeCamera(kEndScreenDelay);
     // The survivors go back to the cells before the next wave's load.
     if (SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance()) {
         spawner->MakeAllGridPositionsAvaliable();
@@ -256,7 +278,20 @@ void GameManagerGauntlet::Revive() {
     Save().SetPendingResult(PendingResult::inFight, Wave());
 }
 
+void GameManagerGauntlet::ReportFightEnd(bool won) {
+    EventManagerGauntlet* events = EventManagerGauntlet::instance();
+    if (!events) return;
+    if (Wave() == 1) {
+        events->GauntletFTUEndOfFirstWaveEnd();
+        events->GauntletUEFirstWaveEnd();
+    }
+    if (Wave() == 2) events->GauntletFTUESecondWaveEnd();
+    events->GauntletCashWalletEndWave();
+    events->GauntletWaveEnd(won ? "win" : "lose");
+}
+
 void GameManagerGauntlet::ResetGauntletMode(bool win, bool exit) {
+    if (auto* events = EventManagerGauntlet::instance()) events->GauntletCashWalletEndRun();
     if (win) {
         Save().ResetData();
         if (!exit) EnemySpawnLogicNewGauntlet::ResetModifierTwoRunProgress();
@@ -311,7 +346,10 @@ void GameManagerGauntlet::BuySpinnersWithCoins() {
     const float price = StoredRange::Read(GS::GauntletSpawnCostFloat, 1, BalanceManagerGauntlet::kMaxCoins);
     if (!spawner || BalanceManagerGauntlet::Coins() < price || spawner->GetPlayerFirstEmptyGridIndex() < 0) return;
     if (SoundManager* s = SoundManager::instance()) s->SpinnerSpawnedSound();
-    if (auto* events = EventManagerGauntlet::instance()) events->GauntletSpinnerSpawnedWithCash(GetSpawnIndexWithPowerUpBonus(), price);
+    if (auto* events = EventManagerGauntlet::instance()) {
+        events->GauntletCashSpentSpawningSpinners(price, GetSpawnIndexWithPowerUpBonus() + 1);
+        events->GauntletSpinnerSpawnedWithCash(GetSpawnIndexWithPowerUpBonus(), price);
+    }
     BalanceManagerGauntlet::SpendCoins(price);
     spawner->SpawnPlayerSpinner();
 }
@@ -376,6 +414,12 @@ void GameManagerGauntlet::ShowInterstitialFromCanvases() {
     if (Save().GetRunNumOfAttempts() == 0) return;
     if (auto* events = EventManagerGauntlet::instance()) events->ISRequestedEndOfWave();
     VandrelSDK::Monetization::ShowInterstitial("GauntletEndCanvasInterstitial", false);
+}
+
+void GameManagerGauntlet::ShowIdleInterstitialIS() {
+    if (Save().GetRunNumOfAttempts() == 0) return;
+    if (auto* events = EventManagerGauntlet::instance()) events->ISRequestedIdleAd();
+    VandrelSDK::Monetization::ShowInterstitial("GauntletIdleAd", false);
 }
 
 void GameManagerGauntlet::EnemyGone(SpinnerBaseGauntlet& enemy) { std::erase(spawnedEnemySpinners, &enemy); }

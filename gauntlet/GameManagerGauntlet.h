@@ -50,6 +50,10 @@ public:
     void StartFight();
     void SwitchState(GameStates state);
     void NextLevel();
+    // NextLevel's record of the won wave (the best wave, the next wave, no
+    // pending result), once per scene; a payout that shows a count before
+    // leaving records it with the payment.
+    void AdvanceWave();
     void RunComplete();
     void RunFailed();
     void RunExit();
@@ -76,6 +80,8 @@ public:
     // interstitial; the wave-won panel's after the run's first attempt.
     void ShowInterstitialEndOfFirstRun();
     void ShowInterstitialFromCanvases();
+    // The idle advert's interstitial, after the run's first attempt.
+    void ShowIdleInterstitialIS();
 
 private:
     void HandleBeforeMergeOperations();
@@ -83,5 +89,7 @@ private:
     void GenerateEnemy();
     void ResumePending();
     void ResetGauntletMode(bool win, bool exit);
+    void ReportFightEnd(bool won);
     bool started_ = false;
+    bool advanced_ = false;
 };

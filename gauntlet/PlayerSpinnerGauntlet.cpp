@@ -19,6 +19,7 @@
 #include "platform/core/Object.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
+#include "services/EventManagerGauntlet.h"
 
 namespace {
 constexpr float kSparkSeconds = 0.25f;
@@ -101,6 +102,9 @@ int PlayerSpinnerGauntlet::EarnRewardOnHit(const CharacterBaseGauntlet& enemy) c
     const eng::Vec3 above = enemy.object().transform.position() + eng::Vec3{0, kCoinTextHeight, 0};
     BattleEffects::Get().CoinText(above, Extension::FormatFloatWithPrefix(static_cast<float>(coins), false, true));
     BalanceManagerGauntlet::GainCoins(static_cast<float>(coins));
+    if (auto* events = EventManagerGauntlet::instance())
+        events->GauntletCashEarnOnHit(dynamic_cast<const BossSpinnerGauntlet*>(&enemy) ? "boss" : "spinner", coins,
+                                      spinnerLevel, enemy.spinnerLevel);
     return coins;
 }
 

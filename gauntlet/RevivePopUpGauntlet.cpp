@@ -9,10 +9,17 @@
 #include "gauntlet/GameManagerGauntlet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/UiTweens.h"
 #include "services/EventManagerGauntlet.h"
 #include "services/VandrelSDK.h"
+
+namespace {
+constexpr float kPunch = 0.2f, kPunchSeconds = 0.3f;  // the count-down's pop on every new second
+}
 
 void RevivePopUpGauntlet::EnableCanvas() {
     timer = kSeconds;
@@ -34,8 +41,11 @@ void RevivePopUpGauntlet::SetButtons(bool usable) {
 void RevivePopUpGauntlet::LateUpdate() {
     if (!open || !timerStarted || videoShowing_) return;
     const int shown = static_cast<int>(std::ceil(timer));
+    if (timerFillImage) timerFillImage->fillAmount = timer / kSeconds;
     if (timerCountDown && timerCountDown->text != std::to_string(shown)) {
         timerCountDown->text = std::to_string(shown);
+        if (auto* rect = timerCountDown->object().GetComponent<eng::RectTransform>())
+            eng::PunchScale(*rect, kPunch, kPunchSeconds, 1, 1);
         if (SoundManager* s = SoundManager::instance()) s->GauntletTickSound();
     }
     timer = std::max(timer - engine().time.deltaTime, 0.0f);
@@ -70,7 +80,10 @@ void RevivePopUpGauntlet::WatchRVClicked() {
 void RevivePopUpGauntlet::SpendGemClicked() {
     if (!open || restarted || videoShowing_) return;
     if (!BalanceManagerGauntlet::SpendGems(kGemPrice)) return;
-    if (auto* events = EventManagerGauntlet::instance()) events->GauntletPopUpReviveSuccess("diamond");
+    if (auto* events = EventManagerGauntlet::instance()) {
+        events->GauntletGemOutflowRevive(kGemPrice);
+        events->GauntletPopUpReviveSuccess("diamond");
+    }
     restarted = true;
     LoadTheLastLevel();
 }

@@ -13,6 +13,7 @@ public:
 
     eng::Object* parent = nullptr;
     eng::UiText* timerCountDown = nullptr;
+    eng::UiImage* timerFillImage = nullptr;  // the time left as a radial share
     eng::UiButton* reviveVideoButton = nullptr;
     eng::UiButton* reviveGemButton = nullptr;
     eng::UiButton* reviveCloseButton = nullptr;

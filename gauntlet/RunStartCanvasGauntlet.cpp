@@ -1,6 +1,7 @@
 #include "gauntlet/RunStartCanvasGauntlet.h"
 
 #include "foundation/SoundManager.h"
+#include "foundation/Timer.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "gauntlet/EnemySpawnLogicNewGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
+#include "services/EventManagerGauntlet.h"
 
 namespace {
 constexpr float kExitSeconds = 0.3f;  // the screen's exit animation
@@ -24,6 +26,15 @@ void RunStartCanvasGauntlet::EnableCanvas() {
     if (homeButton) homeButton->object().SetActive(true);
     SetText();
     SetButtons();
+    ShowEventTime();
+}
+
+void RunStartCanvasGauntlet::ShowEventTime() {
+    const std::optional<EventTime> event = eventTimeLeft ? eventTimeLeft() : std::nullopt;
+    if (timer) timer->object().SetActive(event.has_value());
+    if (!event) return;
+    if (timer) timer->SetTime(event->left, event->active, "", "");
+    if (!event->active && featureEnds) featureEnds();
 }
 
 void RunStartCanvasGauntlet::SetText() {
@@ -44,10 +55,21 @@ void RunStartCanvasGauntlet::StartButtonPressed(int runIndex) {
     pressed = true;
     for (eng::UiButton* b : {normalModeButton, hardModeButton, extremeModeButton, homeButton})
         if (b) b->interactable = false;
+    SaveManagerGauntlet& save = SaveManagerGauntlet::Get();
+    EventManagerGauntlet* events = EventManagerGauntlet::instance();
+    if (events && save.GetRunNumOfAttempts() == 0 && save.GetRunNumOfWins() == 0) {
+        events->GauntletFTUEStartsFirstRun();
+        events->GauntletUEFirstRunStart();
+    } else if (events) {
+        events->GauntletFTUEStartsSecondRun();
+        events->GauntletUESecondRunStart();
+    }
+    if (events) events->GauntletGemWalletRunStart();
     GameSettingsGauntlet::CurrentRunIndex.Set(runIndex);
     if (homeButton) homeButton->object().SetActive(false);
     if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->StartBeforeMergeOperations(runIndex);
     if (SoundManager* s = SoundManager::instance()) s->GauntletPopSound();
+    if (events) events->GauntletRunStart();
     Invoke("RunStartExit", kExitSeconds, [this] { DisableCanvas(); }, false);
 }
 

@@ -111,6 +111,11 @@ ordered_json SaveData::ToJson() const {
     j["pendingResult"] = static_cast<int>(pendingResult);
     j["pendingWave"] = pendingWave;
     j["waveStartCoins"] = waveStartCoins;
+    j["pendingWaveCoins"] = pendingWaveCoins;
+    j["pendingWaveAbilityPoints"] = pendingWaveAbilityPoints;
+    j["unclaimedRunGems"] = unclaimedRunGems;
+    j["unclaimedRunAbilityPoints"] = unclaimedRunAbilityPoints;
+    j["unclaimedRunRewardId"] = unclaimedRunRewardId;
     return j;
 }
 
@@ -157,5 +162,11 @@ SaveData SaveData::FromJson(const json& j, int templateCount, float (*maxHealthO
     d.pendingWave = std::clamp(Int(j, "pendingWave", 0), 0, kMaxCount);
     const float coins = Float(j, "waveStartCoins", 0);
     d.waveStartCoins = std::isfinite(coins) ? std::clamp(coins, 0.0f, 1e12f) : 0.0f;
+    const float waveCoins = Float(j, "pendingWaveCoins", 0);
+    d.pendingWaveCoins = std::isfinite(waveCoins) ? std::clamp(waveCoins, 0.0f, 1e12f) : 0.0f;
+    d.pendingWaveAbilityPoints = ClampCount(Int(j, "pendingWaveAbilityPoints"), "pendingWaveAbilityPoints");
+    d.unclaimedRunGems = ClampCount(Int(j, "unclaimedRunGems"), "unclaimedRunGems");
+    d.unclaimedRunAbilityPoints = ClampCount(Int(j, "unclaimedRunAbilityPoints"), "unclaimedRunAbilityPoints");
+    d.unclaimedRunRewardId = ClampCount(Int(j, "unclaimedRunRewardId"), "unclaimedRunRewardId");
     return d;
 }

@@ -39,7 +39,7 @@ enum class PendingResult { none = 0, lostReviveOpen = 1, wonRewardsPending = 2, 
 // The run document: the board carried from wave to wave, owned power-ups and
 // abilities, one record per run index, the pending-reset mark and the writer's
 // version. `waveStartSpinners`, `pendingResult`, `pendingWave` and
-// `waveStartCoins` come after the original
+// `waveStartCoins` and the unclaimed run reward come after the original
 // members, so a reader that knows only those still loads the file.
 struct SaveData {
     std::vector<SpinnerSaveData> spinners;
@@ -53,6 +53,17 @@ struct SaveData {
     PendingResult pendingResult = PendingResult::none;
     int pendingWave = 0;  // the wave `pendingResult` belongs to
     float waveStartCoins = 0;  // run coins when the fight started
+    // The run's end reward while it is unclaimed (its screen was cut short);
+    // `unclaimedRunRewardId` 0 means none. The id is compared with the last
+    // paid one in the store, so the reward is paid once whichever of the two
+    // files a kill left behind.
+    // The won wave's coins and ability points while its rewards are pending,
+    // so a restart shows (and pays) the same amounts.
+    float pendingWaveCoins = 0;
+    int pendingWaveAbilityPoints = 0;
+    int unclaimedRunGems = 0;
+    int unclaimedRunAbilityPoints = 0;
+    int unclaimedRunRewardId = 0;
 
     // Limits of what a stored document may hold; more is cut with a log line.
     static constexpr size_t kMaxSpinners = 10;

@@ -10,6 +10,7 @@
 #include "gauntlet/SaveSystem.h"
 #include "services/EventManagerGauntlet.h"
 #include "foundation/SettingsStore.h"
+#include "services/EventManagerGauntlet.h"
 
 using GS = GameSettingsGauntlet;
 
@@ -129,6 +130,25 @@ void SaveManagerGauntlet::SetPendingResult(PendingResult result, int wave) {
     SaveData d = Load();
     d.pendingResult = result;
     d.pendingWave = result == PendingResult::none ? 0 : wave;
+    if (result != PendingResult::wonRewardsPending) {
+        d.pendingWaveCoins = 0;
+        d.pendingWaveAbilityPoints = 0;
+    }
+    Write(d);
+}
+
+void SaveManagerGauntlet::SavePendingWaveRewards(float coins, int abilityPoints) {
+    SaveData d = Load();
+    d.pendingWaveCoins = coins;
+    d.pendingWaveAbilityPoints = abilityPoints;
+    Write(d);
+}
+
+void SaveManagerGauntlet::SaveUnclaimedRunReward(int gems, int abilityPoints, int id) {
+    SaveData d = Load();
+    d.unclaimedRunGems = id ? gems : 0;
+    d.unclaimedRunAbilityPoints = id ? abilityPoints : 0;
+    d.unclaimedRunRewardId = id;
     Write(d);
 }
 
@@ -180,6 +200,7 @@ void SaveManagerGauntlet::HardReset() {
     EventManagerGauntlet::RemoveAllUEFlags();
     ResetIterationSettings();
     ResetRunSettings();
+    EventManagerGauntlet::RemoveAllUEFlags();
 }
 
 void SaveManagerGauntlet::CheckVersion() {

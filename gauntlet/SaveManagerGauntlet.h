@@ -28,6 +28,10 @@ public:
     // The wave-start board for a revive and a restart mid-fight.
     void SaveWaveStart(const std::vector<SpinnerSaveData>& board, float coins);
     void SetPendingResult(PendingResult result, int wave);
+    // The won wave's amounts while its rewards are pending.
+    void SavePendingWaveRewards(float coins, int abilityPoints);
+    // The run-end reward until it is claimed (id 0 clears it).
+    void SaveUnclaimedRunReward(int gems, int abilityPoints, int id);
     // Marks the document for reset; the next Load applies it.
     void ResetData();
     void HardReset();

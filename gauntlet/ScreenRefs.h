@@ -5,4 +5,5 @@ namespace eng {
 class UiText;
 class UiButton;
 class Object;
+class UiImage;
 }  // namespace eng

@@ -1,10 +1,7 @@
 #include "main_mode/CashMultiplier.h"
 
-#include <cmath>
-
 #include "foundation/Extension.h"
-#include "foundation/SoundManager.h"
-#include "main_mode/AmountCounter.h"
+#include "arena/AmountCounter.h"
 #include "main_mode/LevelEndPayout.h"
 #include "main_mode/ChallengeProgress.h"
 #include "platform/core/Engine.h"
@@ -16,10 +13,8 @@
 #include "platform/ui/UiText.h"
 #include "platform/ui/UiTweens.h"
 #include "services/SpinnerMergeEventManager.h"
-#include "services/VandrelSDK.h"
 
 namespace {
-constexpr const char* kArrowTweenId = "ArrowRotation";
 
 void SetText(eng::UiText* text, const std::string& value) {
     if (text) text->text = value;
@@ -27,29 +22,12 @@ void SetText(eng::UiText* text, const std::string& value) {
 std::string MultipleText(int m) { return "x" + std::to_string(m); }
 }  // namespace
 
-int CashMultiplier::ZoneMultiplier(float a, int current) {
-    if (a > 32) return 2;
-    if (a > -14) return 3;
-    if (a > -57) return 4;
-    if (a > -80) return 5;
-    return current;  // at or past the end of the swing
-}
-
-float CashMultiplier::SignedAngle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a > 180) a -= 360;
-    if (a <= -180) a += 360;
-    return a;
-}
-
 void CashMultiplier::SetScore(float coins) {
     score = coins;
     bonusApplied_ = false;
 }
 
 void CashMultiplier::OnEnable() { ShowCashMultiplier(); }
-
-void CashMultiplier::OnDestroy() { *alive_ = false; }
 
 void CashMultiplier::ApplyScoreBonusOnce() {
     // Showing the multiplier again (a restart of the swing) must not compound
@@ -84,49 +62,16 @@ void CashMultiplier::ShowCashMultiplier() {
     ApplyScoreBonusOnce();
     ShowOnlyTheWayOn(!HasSomethingToMultiply());
     SetText(lcGetRewardCashTxt, AmountCounter::Coins(score * static_cast<float>(scoreMultiplier)));
-    if (!arrowAnchor || !HasSomethingToMultiply()) return;
-    StopArrow();
-    eng::Transform* pivot = &arrowAnchor->transform;
-    pivot->localEulerAngles.z = arrowStartAngle;
-    const float seconds = std::fabs(arrowStartAngle - kArrowEndAngle) / kArrowSpeed;
-    engine()
-        .tweens
-        .To([pivot] { return pivot->localEulerAngles.z; }, [pivot](float z) { pivot->localEulerAngles.z = z; },
-            kArrowEndAngle, seconds)
-        .SetEase(eng::Ease::InSine)
-        .SetLoops(-1, eng::LoopType::Yoyo)
-        .SetId(kArrowTweenId)
-        .SetTarget(arrowAnchor)
-        .OnUpdate([this] { MultiplierArrowAnchorRot(); });
-    MultiplierArrowAnchorRot();
+    if (HasSomethingToMultiply()) StartAnchorRotation();
 }
 
-void CashMultiplier::MultiplierArrowAnchorRot() {
-    if (!arrowAnchor) return;
-    const int old = scoreMultiplier;
-    const int now = ZoneMultiplier(SignedAngle(arrowAnchor->transform.localEulerAngles.z), old);
-    if (now == old) return;
-    engine().tweens.Kill(kAmountTweenId);
-    SetText(lcGetRewardTxt, "CLAIM");
+void CashMultiplier::ShowMultiple(int now) {
     SetText(lcMultipleTxt, MultipleText(now));
     // The amount of the zone under the arrow, at once: a count between zones
     // would be caught half way whenever the player looks (or taps).
     SetText(lcGetRewardCashTxt, AmountCounter::Coins(score * static_cast<float>(now)));
     if (lcRewardCashBtnImg)
         if (auto* rect = lcRewardCashBtnImg->GetComponent<eng::RectTransform>()) eng::PunchScale(*rect, kZonePunch, 0.2f);
-    scoreMultiplier = now;
-}
-
-void CashMultiplier::StopArrow() {
-    if (arrowAnchor) engine().tweens.KillTarget(arrowAnchor);
-}
-
-bool CashMultiplier::ArrowSwinging() const { return arrowAnchor && engine().tweens.IsTweeningTarget(arrowAnchor); }
-
-void CashMultiplier::SetButtonsInteractable(bool interactable) {
-    if (coinMultiplierButton) coinMultiplierButton->interactable = interactable;
-    if (noThanksButton) noThanksButton->interactable = interactable;
-    if (startRotBtnImg) startRotBtnImg->raycastTarget = interactable;
 }
 
 void CashMultiplier::GetLvlCompleteRewardCash() {
@@ -135,23 +80,7 @@ void CashMultiplier::GetLvlCompleteRewardCash() {
         reporter->CoinMultiplierRVClicked(scoreMultiplier, endStatus);
         reporter->CoinMultiplierRVRequested();
     }
-    if (!VandrelSDK::Monetization::IsRewardedVideoAvailable()) return;
-    SetButtonsInteractable(false);
-    StopArrow();
-    if (auto* sounds = SoundManager::instance()) sounds->CashMultiplierSound();
-    Invoke("ShowRewardedVideo", kVideoDelay, [this] { ShowRewardedVideo(); });
-}
-
-void CashMultiplier::ShowRewardedVideo() {
-    std::shared_ptr<bool> alive = alive_;
-    VandrelSDK::Monetization::ShowRewardedVideo(kPlacement, [this, alive](bool success) {
-        if (*alive) LvlCompleteRewardCashCallback(success);
-    });
-}
-
-void CashMultiplier::LvlCompleteRewardCashCallback(bool success) {
-    if (success) OnVideoWatched();
-    else SetButtonsInteractable(true);  // the arrow stays where it stopped
+    RequestVideo();
 }
 
 void CashMultiplier::OnVideoWatched() {

@@ -1,29 +1,14 @@
 #include "main_mode/FightCamera.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "foundation/CameraManager.h"
 #include "main_mode/Boss.h"
 #include "main_mode/BossAttack.h"
 #include "main_mode/GameManager.h"
 #include "main_mode/PlayerSpinner.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 
 namespace {
-
-constexpr int kRimPoints = 48;
-constexpr int kPointsPerFighter = 6;
-constexpr float kLabelHeight = 1.2f;  // health bar and number above a fighter, world units
-
-void AddRound(std::vector<eng::Vec3>& points, eng::Vec3 centre, float radius, int count) {
-    for (int i = 0; i < count; ++i) {
-        const float a = 2 * eng::kPi * static_cast<float>(i) / static_cast<float>(count);
-        points.push_back({centre.x + radius * std::cos(a), 0, centre.z + radius * std::sin(a)});
-    }
-}
-
 float Reach(const CharacterBase& fighter) {
     const auto* boss = dynamic_cast<const Boss*>(&fighter);
     if (!boss) return 0;
@@ -31,102 +16,24 @@ float Reach(const CharacterBase& fighter) {
     for (const BossAttack* part : boss->attacks) reach = std::max(reach, part->reach);
     return reach;
 }
-
-eng::CameraPose Toward(const eng::CameraPose& from, const eng::CameraPose& to, float k) {
-    return {from.position + (to.position - from.position) * k, from.target + (to.target - from.target) * k,
-            from.fovDegrees + (to.fovDegrees - from.fovDegrees) * k};
-}
-
 }  // namespace
 
-void FightCamera::Start() {
-    const BoardLayout& layout = BoardLayout::Shipped();
-    feel_ = layout.fightCamera;
-    framing_.back = (layout.gameCam.position - layout.gameCam.target).Normalized();
-    framing_.fovDegrees = layout.gameCam.fovDegrees;
-    framing_.area = {feel_.sideClear, feel_.topClear, 540 - 2 * feel_.sideClear,
-                     960 - feel_.topClear - feel_.bottomClear};
-    framing_.minDistance = 1;
-    framing_.maxDistance = 200;
-    AddRound(rim_, layout.arenaCenter, layout.arenaRadius + feel_.rimMargin, kRimPoints);
-    // Framed a little inside the view, so the follow has room to move.
-    const eng::Rect area = framing_.area;
-    framing_.area = {area.x + feel_.followRoom, area.y + feel_.followRoom, area.w - 2 * feel_.followRoom,
-                     area.h - 2 * feel_.followRoom};
-    arenaPose_ = framing_.Frame(rim_);
-    framing_.area = area;
-    const float arenaDistance = (arenaPose_.position - arenaPose_.target).Length();
-    // The follow never backs off past the whole arena nor closes in past maxZoom.
-    framing_.maxDistance = arenaDistance;
-    framing_.minDistance = arenaDistance / feel_.maxZoom;
-    aim_ = arenaPose_;
-    // The blend at the fight's start heads for the whole-arena view.
-    if (CameraManager* cameras = CameraManager::instance()) cameras->gameCam = arenaPose_;
-}
-
-std::vector<eng::Vec3> FightCamera::ActionPoints() const {
-    std::vector<eng::Vec3> points;
+void FightCamera::Subjects(std::vector<Subject>& out) const {
     const GameManager* gm = GameManager::instance();
-    if (!gm) return points;
-    auto add = [&](const CharacterBase* fighter) {
-        if (!fighter || fighter->destroyed) return;
-        const eng::Vec3 at = fighter->object().transform.position();
-        AddRound(points, at, feel_.fighterMargin + Reach(*fighter), kPointsPerFighter);
-        points.push_back({at.x, kLabelHeight + Reach(*fighter), at.z});
+    if (!gm) return;
+    auto add = [&out](const CharacterBase* fighter) {
+        if (fighter && !fighter->destroyed) out.push_back({fighter->object().transform.position(), Reach(*fighter)});
     };
     for (const PlayerSpinner* p : gm->players) add(p);
     for (const CharacterBase* e : gm->enemies) add(e);
-    return points;
 }
 
-void FightCamera::LateUpdate() {
-    const eng::Time& time = engine().time;
-    const bool held = time.effectiveScale() == 0 && time.timeScale != 0;
-    const float realDt = held ? 0.0f : time.unscaledDeltaTime;
+bool FightCamera::FightRunning() const {
     const GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    if (gm->fightStartedBool && !gm->fightEndedBool) Follow(realDt);
-    if (gm->fightEndedBool && following_ && !knockOutSeen_) OnLastKnockOut();
-    if (slowMotionLeft_ > 0) {
-        slowMotionLeft_ -= realDt;
-        if (slowMotionLeft_ <= 0) EndSlowMotion();
-    }
+    return gm && gm->fightStartedBool && !gm->fightEndedBool;
 }
 
-eng::CameraPose FightCamera::WithinTheArenaView(eng::CameraPose aim, const std::vector<eng::Vec3>& points) const {
-    // The whole rim stays on screen: the follow pans and closes in only as
-    // far as the slack round the whole-arena view allows, and never so far
-    // that a fighter leaves the view.
-    for (float k = 0.2f; k <= 1.0f && !(framing_.Shows(aim, rim_) && framing_.Shows(aim, points)); k += 0.2f)
-        aim = Toward(aim, arenaPose_, k);
-    return aim;
-}
-
-void FightCamera::Follow(float dt) {
-    CameraManager* cameras = CameraManager::instance();
-    if (!cameras) return;
-    following_ = true;
-    const std::vector<eng::Vec3> points = ActionPoints();
-    if (!points.empty()) aim_ = WithinTheArenaView(framing_.Frame(points), points);
-    // Eased towards the aim at a rate independent of the frame time.
-    const eng::CameraPose& now = cameras->gameCam;
-    cameras->FollowGameCamera(Toward(now, aim_, 1.0f - std::exp(-feel_.followRate * dt)));
-}
-
-void FightCamera::OnLastKnockOut() {
-    knockOutSeen_ = true;
-    if (CameraManager* cameras = CameraManager::instance()) cameras->Shake(feel_.shakeAmplitude, feel_.shakeSeconds);
-    if (feel_.slowMotionSeconds <= 0) return;
-    engine().time.timeScale = feel_.slowMotionScale;
-    slowMotionLeft_ = feel_.slowMotionSeconds;
-}
-
-void FightCamera::EndSlowMotion() {
-    slowMotionLeft_ = 0;
-    engine().time.timeScale = 1;
-}
-
-void FightCamera::OnDestroy() {
-    // A level that ends inside the slow motion must not hand it to the next.
-    if (slowMotionLeft_ > 0) EndSlowMotion();
+bool FightCamera::FightEnded() const {
+    const GameManager* gm = GameManager::instance();
+    return gm && gm->fightEndedBool;
 }

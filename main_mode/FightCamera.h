@@ -1,39 +1,11 @@
 #pragma once
-#include <vector>
+#include "arena/ArenaFightCamera.h"
 
-#include "content/BoardLayout.h"
-#include "platform/core/Component.h"
-#include "platform/render/CameraFraming.h"
-
-// The fight's camera: it frames the whole arena, rim included, in the
-// portrait view below the fight bar, then follows the living fighters,
-// closing in while they bunch up (at most `maxZoom`) so every fighter stays
-// on screen and its number reads. The last knock-out gets a short slow
-// motion and a shake. Lives with the main scene's controller.
-class FightCamera : public eng::Component {
-public:
-    void Start() override;
-    void LateUpdate() override;
-    void OnDestroy() override;
-
-    // The whole-arena pose (the widest the fight camera goes).
-    const eng::CameraPose& ArenaPose() const { return arenaPose_; }
-    // Points the follow keeps in view: round every living fighter.
-    std::vector<eng::Vec3> ActionPoints() const;
-    bool InSlowMotion() const { return slowMotionLeft_ > 0; }
-
-private:
-    void Follow(float dt);
-    eng::CameraPose WithinTheArenaView(eng::CameraPose aim, const std::vector<eng::Vec3>& points) const;
-    void OnLastKnockOut();
-    void EndSlowMotion();
-
-    FightCameraFeel feel_;
-    eng::CameraFraming framing_;
-    eng::CameraPose arenaPose_;
-    eng::CameraPose aim_;
-    std::vector<eng::Vec3> rim_;  // round the rim's outer glow, on the floor
-    bool following_ = false;
-    bool knockOutSeen_ = false;
-    float slowMotionLeft_ = 0;
+// The main mode's fight camera, following the level's fighters (a boss's
+// arms widen its frame). Lives with the main scene's controller.
+class FightCamera : public ArenaFightCamera {
+protected:
+    void Subjects(std::vector<Subject>& out) const override;
+    bool FightRunning() const override;
+    bool FightEnded() const override;
 };

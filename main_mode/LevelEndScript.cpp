@@ -4,7 +4,7 @@
 
 #include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
-#include "main_mode/AmountCounter.h"
+#include "arena/AmountCounter.h"
 #include "main_mode/BalanceManager.h"
 #include "main_mode/CashMultiplier.h"
 #include "main_mode/LevelEndRewards.h"

@@ -11,7 +11,7 @@
 #include "foundation/SoundToggle.h"
 #include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
-#include "main_mode/AmountCounter.h"
+#include "arena/AmountCounter.h"
 #include "main_mode/CashMultiplier.h"
 #include "main_mode/BossLevel.h"
 #include "main_mode/LevelState.h"

@@ -2,6 +2,7 @@
 
 #include "arena/ParticalManager.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
+#include "gauntlet/FightCameraGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/GauntletArenaLook.h"
 #include "gauntlet/MergeActionManagerGauntlet.h"
@@ -17,6 +18,7 @@ void GauntletSceneBuilder::Build(eng::Scene& scene) {
     auto& gm = controller.AddComponent<GameManagerGauntlet>();
     gm.spinnerSpawnParent = &scene.CreateObject("spinnerSpawnParent");
     controller.AddComponent<FightActionManagerGauntlet>();
+    controller.AddComponent<FightCameraGauntlet>();
     controller.AddComponent<SpawnManagerGauntlet>();
     controller.AddComponent<MergeActionManagerGauntlet>();
     scene.CreateObject("ParticalManager").AddComponent<ParticalManager>();

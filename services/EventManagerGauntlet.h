@@ -66,11 +66,51 @@ public:
     void GauntletDiamondMultiplierEarn(const std::string& winLoseString);
     void GauntletDiamondMultiplierNoThanks(const std::string& winLoseString);
 
-    // Gauntlet onboarding, once an install (EventManagerGauntletOnboarding.cpp).
+    // The run's onboarding steps, once per install (flag "GauntletFTUE" + n),
+    // and once per event iteration (flag "GauntletUE" + n), in
+    // EventManagerGauntletOnboarding.cpp.
+    void GauntletFTUEStartsFirstRun();
+    void GauntletFTUEStartsFirstWave();
+    void GauntletFTUEndOfFirstWaveEnd();
+    void GauntletFTUEEndOfWave();
     void GauntletFTUESecondWaveLoad();
-    // The hard reset of a new event iteration: the per-iteration onboarding
-    // steps ("GauntletUE" + 0..12) are sent again. The install's steps stay.
+    void GauntletFTUESecondWaveStart();
+    void GauntletFTUESecondWaveEnd();
+    void GauntletFTUEFeatureFirstRunEnd();
+    void GauntletFTUEAbilityOpen();
+    void GauntletFTUEAbilityScreenExit();
+    void GauntletFTUEStartsSecondRun();
+    void GauntletFTUEEndsSecondRun();
+    void GauntletFTUEWinNormalMode();
+    void GauntletFTUEWinHardMode();
+    void GauntletFTUEWinExtremeMode();
+    void GauntletUEFirstRunStart();
+    void GauntletUEFirstWaveEnd();
+    void GauntletUEFirstRunEnd();
+    void GauntletUESecondRunStart();
+    void GauntletUESecondRunEnd();
+    void GauntletUENormalModeWin();
+    void GauntletUEHardModeWin();
+    void GauntletUEExtremeModeWin();
+    // A new event iteration sends the per-iteration steps again.
     static void RemoveAllUEFlags();
+
+    // The run's start and end and its economy (EventManagerGauntletEconomy.cpp).
+    void GauntletRunStart();
+    // `wavesCleared`: the waves the run won.
+    void GauntletRunEnd(int wavesCleared);
+    void GauntletCashWalletStartWave();
+    void GauntletCashWalletEndWave();
+    void GauntletCashWalletEndRun();
+    void GauntletGemWalletRunStart();
+    void GauntletCashEarnMultiplier(float amount, int multiplier);
+    void GauntletGemInflowRunEnd(int amount);
+    void GauntletGemInflowRunEndMultiplier(int amount);
+    void GauntletAbilityPointInflowRunEnd(int amount);
+    void GauntletGemOutflowRevive(int amount);
+    // `kind`: "spinner" or "boss".
+    void GauntletCashEarnOnHit(const std::string& kind, int amount, int playerLevel, int enemyLevel);
+    void GauntletCashSpentSpawningSpinners(float amount, int spinnerLevel);
 
 private:
     void OnInterstitialFailed(const VandrelAdError& error);

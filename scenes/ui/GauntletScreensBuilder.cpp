@@ -2,6 +2,9 @@
 
 #include "foundation/ClickSound.h"
 #include "foundation/SafeArea.h"
+#include "foundation/Timer.h"
+#include "gauntlet/CashMultiplierGauntlet.h"
+#include "gauntlet/CoinCounterGauntlet.h"
 #include "gauntlet/ExitPopUp.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
@@ -10,6 +13,7 @@
 #include "gauntlet/RevivePopUpGauntlet.h"
 #include "gauntlet/RunEndCanvas.h"
 #include "gauntlet/RunStartCanvasGauntlet.h"
+#include "gauntlet/StatsCanvasGauntlet.h"
 #include "gauntlet/UIManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -17,6 +21,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UiText.h"
+#include "scenes/ui/MultiplierDial.h"
 #include "scenes/ui/UiFactory.h"
 #include "services/EventManagerGauntlet.h"
 
@@ -70,6 +75,12 @@ void BuildRunStart(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& 
     c.parent = &Root(body);
     UiFactory::Text(scene, body, "chapterName", "GAUNTLET", {{0.5f, 0.1f}, {420, 90}, {}}, 64);
     c.bestRecord = &UiFactory::Text(scene, body, "bestRecord", "", {{0.5f, 0.3f}, {440, 70}, {}}, 30);
+    auto& timerText = UiFactory::Text(scene, body, "timer", "", {{0.5f, 0.2f}, {300, 44}, {}}, 28);
+    auto& timer = timerText.object().AddComponent<Timer>();
+    timer.standardText = &timerText;
+    timer.startAtRuntime = false;
+    timerText.object().SetActive(false);
+    c.timer = &timer;
     const char* names[] = {"normalModeButton", "hardModeButton", "extremeModeButton"};
     const char* labels[] = {"NORMAL", "HARD", "EXTREME"};
     eng::UiButton** slots[] = {&c.normalModeButton, &c.hardModeButton, &c.extremeModeButton};
@@ -87,22 +98,52 @@ void BuildRunStart(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& 
     gm.screens.runStart = [&c] { c.EnableCanvas(); };
 }
 
+// The arrow's view on the wave-won panel: dial, and the claim with the
+// multiplied amount; the panel's decline is its decline too.
+void BuildArrow(eng::Scene& scene, eng::Object& body, LevelEndPanelGauntlet& p) {
+    eng::Object& arrow = UiFactory::Node(scene, body, "Arrow", {{0.5f, 0}, {440, 320}, {0, 250}});
+    auto& m = arrow.AddComponent<CashMultiplierGauntlet>();
+    auto [dial, pivot] = MultiplierDial::Add(scene, arrow, {{0.5f, 0}, {400, 190}, {}});
+    m.arrowAnchor = &pivot;
+    m.startRotBtnImg = &dial;
+    CashMultiplierGauntlet* multiplier = &m;
+    m.coinMultiplierButton = &Button(scene, arrow, "coinMultiplierButton", "", {{0.5f, 0}, {380, 96}, {0, 210}},
+                                     eng::UiStyle::kGreen, [multiplier] { multiplier->GetLvlCompleteRewardCash(); });
+    eng::Object& face = m.coinMultiplierButton->object();
+    m.lcGetRewardTxt = &UiFactory::Text(scene, face, "lcGetRewardTxt", "CLAIM", {{0.26f, 0.5f}, {150, 50}, {}}, 32);
+    eng::UiStyle::Number(*m.lcGetRewardTxt, 32);
+    m.lcGetRewardCashTxt = &Number(scene, face, "lcGetRewardCashTxt", {{0.76f, 0.5f}, {150, 50}, {}}, 38);
+    m.lcGetRewardCashTxt->color = eng::UiStyle::kGold;
+    m.lcRewardCashBtnImg = &face;
+    m.FinalRewardCashTxt = p.counters ? p.counters->CoinCounter : nullptr;
+    m.noThanksButton = p.gauntletNoThanksButton;
+    m.panel = &p;
+    arrow.SetActive(false);
+    p.cashMultiplier = &m;
+    p.multiplierView = &arrow;
+}
+
 void BuildWinPanel(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& gm) {
-    eng::Object& body = UiFactory::ModalPanel(scene, popups, "GauntletWinPanel", "gauntletWinDimmer", {480, 560});
+    eng::Object& body = UiFactory::ModalPanel(scene, popups, "GauntletWinPanel", "gauntletWinDimmer", {480, 800});
     auto& p = scene.CreateObject("LevelEndPanelGauntlet").AddComponent<LevelEndPanelGauntlet>();
     p.panel = &Root(body);
-    UiFactory::Text(scene, body, "gauntletWinTitle", "VICTORY!", {{0.5f, 0.12f}, {420, 90}, {}}, 64);
-    UiFactory::Text(scene, body, "coinLabel", "COINS", {{0.25f, 0.3f}, {160, 40}, {}}, 28);
-    p.coinCounter = &Number(scene, body, "CoinCounter", {{0.25f, 0.4f}, {160, 60}, {}}, 44);
-    UiFactory::Text(scene, body, "gemLabel", "GEMS", {{0.5f, 0.3f}, {160, 40}, {}}, 28);
-    p.gemCounter = &Number(scene, body, "gemCounter", {{0.5f, 0.4f}, {160, 60}, {}}, 44);
-    UiFactory::Text(scene, body, "pointsLabel", "POINTS", {{0.75f, 0.3f}, {160, 40}, {}}, 28);
-    p.abilityPointsCounter = &Number(scene, body, "abilityPointsCounter", {{0.75f, 0.4f}, {160, 60}, {}}, 44);
+    auto& counters = body.AddComponent<CoinCounterGauntlet>();
+    p.counters = &counters;
+    UiFactory::Text(scene, body, "gauntletWinTitle", "VICTORY!", {{0.5f, 0.07f}, {420, 80}, {}}, 60);
+    UiFactory::Text(scene, body, "coinLabel", "COINS", {{0.2f, 0.16f}, {150, 36}, {}}, 26);
+    counters.CoinCounter = &Number(scene, body, "CoinCounter", {{0.2f, 0.22f}, {150, 56}, {}}, 42);
+    counters.CoinCounter->color = eng::UiStyle::kGold;
+    UiFactory::Text(scene, body, "gemLabel", "GEMS", {{0.5f, 0.16f}, {150, 36}, {}}, 26);
+    counters.gemCounter = &Number(scene, body, "gemCounter", {{0.5f, 0.22f}, {150, 56}, {}}, 42);
+    counters.gemCounter->color = eng::Color::Rgb(0x67e8f9);
+    UiFactory::Text(scene, body, "pointsLabel", "POINTS", {{0.8f, 0.16f}, {150, 36}, {}}, 26);
+    counters.abilityPointsCounter = &Number(scene, body, "abilityPointsCounter", {{0.8f, 0.22f}, {150, 56}, {}}, 42);
     LevelEndPanelGauntlet* panel = &p;
-    p.gauntletCoin2XButton = &Button(scene, body, "gauntletCoin2XButton", "2X COINS ▶", {{0.5f, 0.64f}, {340, 110}, {}},
+    p.gauntletCoin2XButton = &Button(scene, body, "gauntletCoin2XButton", "2X COINS ▶", {{0.5f, 0.8f}, {320, 86}, {}},
                                      kVideoPurple, [panel] { panel->CoinDouble(); });
-    p.gauntletNoThanksButton = &Button(scene, body, "gauntletNoThanksButton", "NO THANKS", {{0.5f, 0.86f}, {300, 80}, {}},
+    p.gauntletNoThanksButton = &Button(scene, body, "gauntletNoThanksButton", "NO THANKS", {{0.5f, 0.92f}, {260, 64}, {}},
                                        eng::UiStyle::kOrange, [panel] { panel->NoThanks(); });
+    BuildArrow(scene, body, p);
     gm.screens.winPanel = [panel] { panel->Show(); };
 }
 
@@ -111,7 +152,11 @@ void BuildRevive(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& gm
     auto& r = scene.CreateObject("RevivePopUpGauntlet").AddComponent<RevivePopUpGauntlet>();
     r.parent = &Root(body);
     UiFactory::Text(scene, body, "reviveTitle", "REVIVE?", {{0.5f, 0.12f}, {420, 90}, {}}, 64);
-    r.timerCountDown = &Number(scene, body, "timerCountDown", {{0.5f, 0.34f}, {200, 110}, {}}, 96);
+    auto& ring = UiFactory::Image(scene, body, "timerFillImage", {{0.5f, 0.3f}, {124, 124}, {}}, eng::UiStyle::kOrange);
+    ring.shape = eng::UiImage::Shape::Circle;
+    ring.fill = eng::UiImage::Fill::Radial;
+    r.timerFillImage = &ring;
+    r.timerCountDown = &Number(scene, body, "timerCountDown", {{0.5f, 0.3f}, {200, 110}, {}}, 84);
     RevivePopUpGauntlet* pop = &r;
     r.reviveVideoButton = &Button(scene, body, "reviveVideoButton", "REVIVE ▶", {{0.5f, 0.56f}, {320, 100}, {}},
                                   kVideoPurple, [pop] { pop->WatchRVClicked(); });
@@ -137,44 +182,112 @@ void BuildExit(eng::Scene& scene, eng::Object& popups) {
            [pop] { pop->CancelButtonPressed(); });
 }
 
-void BuildRunEnd(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& gm) {
-    eng::Object& body = UiFactory::ModalPanel(scene, popups, "RunEndCanvas", "runEndDimmer", {500, 700});
-    auto& r = scene.CreateObject("RunEndCanvasObject").AddComponent<RunEndCanvas>();
-    r.parent = &Root(body);
+// The gems and points of one run-end layout, each a label over a number.
+void RewardTexts(eng::Scene& scene, eng::Object& parent, const char* gems, const char* points, float y,
+                 eng::UiText** gemText, eng::UiText** pointsText) {
+    UiFactory::Text(scene, parent, std::string(gems) + "Label", "GEMS", {{0.3f, y}, {160, 36}, {}}, 26);
+    *gemText = &Number(scene, parent, gems, {{0.3f, y + 0.07f}, {180, 64}, {}}, 50);
+    (*gemText)->color = eng::Color::Rgb(0x67e8f9);
+    if (!points) return;
+    UiFactory::Text(scene, parent, std::string(points) + "Label", "POINTS", {{0.7f, y}, {160, 36}, {}}, 26);
+    *pointsText = &Number(scene, parent, points, {{0.7f, y + 0.07f}, {180, 64}, {}}, 50);
+}
+
+void ClaimControls(eng::Scene& scene, eng::Object& parent, RunEndCanvas& r, const char* twoX, const char* claim,
+                   eng::UiButton** twoXSlot, eng::UiButton** claimSlot) {
+    RunEndCanvas* canvas = &r;
+    *twoXSlot = &Button(scene, parent, twoX, "2X GEMS ▶", {{0.5f, 0.76f}, {320, 96}, {}}, kVideoPurple,
+                        [canvas] { canvas->TwoXButtonPressed(); });
+    *claimSlot = &Button(scene, parent, claim, "CLAIM", {{0.5f, 0.9f}, {260, 76}, {}}, eng::UiStyle::kGreen,
+                         [canvas] { canvas->ClaimButtonPressed(); });
+}
+
+void BuildRunEndWin(eng::Scene& scene, eng::Object& body, RunEndCanvas& r) {
     eng::Object& win = UiFactory::Stretch(scene, body, "winSetup");
-    eng::Object& stats = UiFactory::Stretch(scene, body, "statsSetup");
     r.winSetup = &win;
-    r.statsSetup = &stats;
     UiFactory::Text(scene, win, "runWonTitle", "RUN COMPLETE!", {{0.5f, 0.08f}, {460, 80}, {}}, 56);
     const char* badges[] = {"bronzeBadgeWin", "silverBadgeWin", "goldBadgeWin"};
+    const char* ranks[] = {"NORMAL", "HARD", "EXTREME"};
     eng::Object** slots[] = {&r.bronzeBadgeWin, &r.silverBadgeWin, &r.goldBadgeWin};
     for (int i = 0; i < 3; ++i) {
-        auto& badge = UiFactory::Image(scene, win, badges[i], {{0.5f, 0.24f}, {120, 120}, {}}, kBadgeColors[i]);
+        auto& badge = UiFactory::Image(scene, win, badges[i], {{0.5f, 0.25f}, {150, 150}, {}}, kBadgeColors[i]);
         badge.shape = eng::UiImage::Shape::Circle;
+        auto& ring = UiFactory::Image(scene, badge.object(), std::string(badges[i]) + "Ring", {{0.5f, 0.5f}, {110, 110}, {}},
+                                      eng::Color::Rgb(0xfff7d6));
+        ring.shape = eng::UiImage::Shape::Circle;
+        UiFactory::Text(scene, ring.object(), std::string(badges[i]) + "Rank", ranks[i], {{0.5f, 0.5f}, {110, 40}, {}}, 22)
+            .color = eng::UiStyle::kInk;
         *slots[i] = &badge.object();
     }
-    r.hardModeUnlocked = &UiFactory::Text(scene, win, "hardModeUnlocked", "HARD MODE UNLOCKED", {{0.5f, 0.36f}, {420, 44}, {}}, 30).object();
+    r.hardModeUnlocked =
+        &UiFactory::Text(scene, win, "hardModeUnlocked", "HARD MODE UNLOCKED", {{0.5f, 0.39f}, {420, 44}, {}}, 30).object();
+    RewardTexts(scene, win, "gemCountTextWin", "abilityPointsTextWin", 0.47f, &r.gemCountTextWin, &r.abilityPointsTextWin);
+    ClaimControls(scene, win, r, "twoXButtonWin", "noThanksButtonWin", &r.twoXButtonWin, &r.noThanksButtonWin);
+}
+
+// The layout without statistics (no flow opens it; kept for the type); its
+// controls are the loss's, built with the statistics.
+void BuildRunEndLose(eng::Scene& scene, eng::Object& body, RunEndCanvas& r) {
+    eng::Object& lose = UiFactory::Stretch(scene, body, "loseSetup");
+    r.loseSetup = &lose;
+    UiFactory::Text(scene, lose, "runLoseTitle", "RUN OVER", {{0.5f, 0.08f}, {460, 80}, {}}, 56);
+    RewardTexts(scene, lose, "gemCountTextLose", nullptr, 0.4f, &r.gemCountTextLose, nullptr);
+    lose.SetActive(false);
+}
+
+void BuildRunEndStats(eng::Scene& scene, eng::Object& body, RunEndCanvas& r) {
+    eng::Object& root = UiFactory::Stretch(scene, body, "statsSetup");
+    r.statsSetup = &root;
+    auto& st = root.AddComponent<StatsCanvasGauntlet>();
+    r.stats = &st;
+    UiFactory::Text(scene, root, "runLostTitle", "RUN OVER", {{0.5f, 0.08f}, {460, 80}, {}}, 56);
+    st.wavesCleared = &UiFactory::Text(scene, root, "wavesCleared", "", {{0.5f, 0.2f}, {460, 56}, {}}, 34);
+    auto& track = UiFactory::Image(scene, root, "wavesBar", {{0.5f, 0.28f}, {400, 34}, {}}, eng::UiStyle::kInk);
+    auto& fill = UiFactory::Image(scene, track.object(), "fillImage", {{0.5f, 0.5f}, {392, 26}, {}}, eng::UiStyle::kGreen);
+    fill.fill = eng::UiImage::Fill::Horizontal;
+    fill.fillAmount = 0;
+    st.fillImage = &fill;
+    st.newBestText = &UiFactory::Text(scene, root, "newBestText", "NEW BEST!", {{0.5f, 0.35f}, {300, 44}, {}}, 32).object();
+    st.newBestText->GetComponent<eng::UiText>()->color = eng::UiStyle::kGold;
+    RewardTexts(scene, root, "gemCountTextStats", "abilityPointsTextStats", 0.45f, &r.gemCountTextStats,
+                &r.abilityPointsTextStats);
+    // The loss's claim controls, on the body: the statistics show them after
+    // their count, the plain loss layout at once.
+    eng::Object& buttons = UiFactory::Stretch(scene, body, "buttonsParent");
+    st.buttonsParent = &buttons;
+    ClaimControls(scene, buttons, r, "twoXButtonLose", "noThanksButtonLose", &r.twoXButtonLose, &r.noThanksButtonLose);
+    st.tapToContinueText = &UiFactory::Text(scene, root, "tapToContinueText", "TAP TO CONTINUE", {{0.5f, 0.78f}, {400, 50}, {}}, 34);
+    StatsCanvasGauntlet* stats = &st;
+    st.tapToContinueButton = &Button(scene, root, "tapToContinueButton", "CLAIM", {{0.5f, 0.9f}, {300, 76}, {}},
+                                     eng::UiStyle::kGreen, [stats] { stats->TapToContinueButtonPressed(); });
+    st.bottomPart = &UiFactory::Node(scene, root, "bottomPart", {{0.5f, 1}, {500, 120}, {0, -60}});
+}
+
+// A burst of gem dots over the reward, shown by the claim.
+void BuildGemSpread(eng::Scene& scene, eng::Object& body, RunEndCanvas& r) {
+    eng::Object& spread = UiFactory::Node(scene, body, "gemSpread", {{0.5f, 0.5f}, {420, 300}, {}});
+    for (int i = 0; i < RunEndCanvas::kMaxGemSpread; ++i) {
+        const float x = static_cast<float>((i * 37) % 400) - 200, y = static_cast<float>((i * 53) % 280) - 140;
+        auto& gem = UiFactory::Image(scene, spread, "gemSpreadGem" + std::to_string(i), {{0.5f, 0.5f}, {22, 22}, {x, y}},
+                                     eng::Color::Rgb(0x67e8f9));
+        gem.shape = eng::UiImage::Shape::Circle;
+    }
+    spread.SetActive(false);
+    r.gemSpread = &spread;
+}
+
+void BuildRunEnd(eng::Scene& scene, eng::Object& popups, GameManagerGauntlet& gm) {
+    eng::Object& body = UiFactory::ModalPanel(scene, popups, "RunEndCanvas", "runEndDimmer", {500, 760});
+    auto& r = scene.CreateObject("RunEndCanvasObject").AddComponent<RunEndCanvas>();
+    r.parent = &Root(body);
+    BuildRunEndWin(scene, body, r);
+    BuildRunEndLose(scene, body, r);
+    BuildRunEndStats(scene, body, r);
+    BuildGemSpread(scene, body, r);
     RunEndCanvas* canvas = &r;
-    r.twoXButtonWin = &Button(scene, win, "twoXButtonWin", "2X GEMS ▶", {{0.5f, 0.72f}, {320, 100}, {}}, kVideoPurple,
-                              [canvas] { canvas->TwoXButtonPressed(); });
-    r.noThanksButtonWin = &Button(scene, win, "noThanksButtonWin", "CLAIM", {{0.5f, 0.88f}, {260, 80}, {}},
-                                  eng::UiStyle::kGreen, [canvas] { canvas->ClaimButtonPressed(); });
-    UiFactory::Text(scene, stats, "runLostTitle", "RUN OVER", {{0.5f, 0.08f}, {460, 80}, {}}, 56);
-    r.wavesCleared = &UiFactory::Text(scene, stats, "wavesCleared", "", {{0.5f, 0.26f}, {460, 60}, {}}, 34);
-    r.twoXButtonLose = &Button(scene, stats, "twoXButtonLose", "2X GEMS ▶", {{0.5f, 0.72f}, {320, 100}, {}}, kVideoPurple,
-                               [canvas] { canvas->TwoXButtonPressed(); });
-    r.noThanksButtonLose = &Button(scene, stats, "noThanksButtonLose", "CLAIM", {{0.5f, 0.88f}, {260, 80}, {}},
-                                   eng::UiStyle::kGreen, [canvas] { canvas->ClaimButtonPressed(); });
-    r.tapToContinueButton = &Button(scene, stats, "tapToContinueButton", "TAP TO CONTINUE", {{0.5f, 0.88f}, {360, 80}, {}},
-                                    eng::UiStyle::kGreen, [canvas] { canvas->ClaimButtonPressed(); });
-    UiFactory::Text(scene, body, "runEndGemsLabel", "GEMS", {{0.3f, 0.46f}, {160, 40}, {}}, 28);
-    r.gemCountText = &Number(scene, body, "gemCountText", {{0.3f, 0.54f}, {180, 64}, {}}, 50);
-    UiFactory::Text(scene, body, "runEndPointsLabel", "POINTS", {{0.7f, 0.46f}, {160, 40}, {}}, 28);
-    r.abilityPointsText = &Number(scene, body, "abilityPointsText", {{0.7f, 0.54f}, {180, 64}, {}}, 50);
-    gm.screens.runEnd = [canvas, &gm] {
+    gm.screens.runEnd = [canvas] {
         const FightActionManagerGauntlet* fight = FightActionManagerGauntlet::instance();
         canvas->EnableCanvas(fight && fight->win ? RunEndCanvas::RunEndCanvasTypes::win : RunEndCanvas::RunEndCanvasTypes::stats);
-        (void)gm;
     };
 }
 

@@ -136,11 +136,7 @@ eng::UiButton& ClaimButton(eng::Scene& scene, eng::Object& arrow, CashMultiplier
 void ArrowView(eng::Scene& scene, eng::Object& body, LevelEndScript& script, RewardPiece& coins) {
     eng::Object& arrow = UiFactory::Node(scene, body, "Arrow", {{0.5f, 0}, {460, 370}, {0, 428}});
     auto& multiplier = arrow.AddComponent<CashMultiplier>();
-    auto& dial = UiFactory::Image(scene, arrow, "startRotBtnImg", {{0.5f, 0}, {420, 204}, {}}, {0, 0, 0, 0});
-    dial.shape = eng::UiImage::Shape::None;
-    dial.raycastTarget = true;
-    eng::Object& pivot = UiFactory::Node(scene, dial.object(), "arrowAnchor", {{0.5f, 1}, {8, 8}, {0, -14}});
-    dial.customDraw = MultiplierDial::Draw(&pivot);
+    auto [dial, pivot] = MultiplierDial::Add(scene, arrow, {{0.5f, 0}, {420, 204}, {}});
 
     ClaimButton(scene, arrow, multiplier);
     eng::UiButton& decline =

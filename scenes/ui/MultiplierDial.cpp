@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/ui/UiImage.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/UiStyle.h"
 
@@ -74,6 +75,15 @@ Icons::Draw Draw(const eng::Object* pivot) {
                        3);
         }
     };
+}
+
+Parts Add(eng::Scene& scene, eng::Object& parent, const UiFactory::Place& place) {
+    auto& dial = UiFactory::Image(scene, parent, "startRotBtnImg", place, {0, 0, 0, 0});
+    dial.shape = eng::UiImage::Shape::None;
+    dial.raycastTarget = true;
+    eng::Object& pivot = UiFactory::Node(scene, dial.object(), "arrowAnchor", {{0.5f, 1}, {8, 8}, {0, -14}});
+    dial.customDraw = Draw(&pivot);
+    return {dial, pivot};
 }
 
 }  // namespace MultiplierDial

@@ -12,6 +12,7 @@
 #include "app/AutoplayPolicy.h"
 #include "app/AutoplayReport.h"
 #include "app/CommandLine.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -208,4 +209,25 @@ TEST(AutoplayCommandLine, AutoplayFlagsAreCheckedAndUnknownFlagsStillFail) {
             EXPECT_TRUE(options.headless && options.autoplay);
         }
     }
+}
+
+// Whole gauntlet runs play to their ends, back to the run start each time,
+// and the same seed gives the same report.
+TEST(GauntletAutoplay, RunsFinishAndRepeatForTheSameSeed) {
+    TempDir first("gauntlet_auto_a"), second("gauntlet_auto_b");
+    const std::string args = " --headless --autoplay --mode gauntlet --runs 2 --seed 1 --data-dir ";
+    const GameProcess a = GameProcess::Run(args + (first / "data").string(), "");
+    const GameProcess b = GameProcess::Run(args + (second / "data").string(), "");
+    ASSERT_TRUE(a.exited);
+    EXPECT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.err.find("stopped"), std::string::npos) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    std::istringstream lines(a.out);
+    int summaries = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("# run ", 0) != 0) continue;
+        ++summaries;
+        EXPECT_EQ(line.find("gems paid 0,"), std::string::npos) << line;  // a run pays 1 + 2 + ... of its waves
+    }
+    EXPECT_EQ(summaries, 2) << a.out;
 }

@@ -28,6 +28,10 @@ protected:
         std::ofstream(SaveSystem::SavePath(), std::ios::binary) << text;
     }
     nlohmann::json OnDisk() { return nlohmann::json::parse(*eng::ReadFile(SaveSystem::SavePath())); }
+    nlohmann::json OnDiskAfterFlush() {
+        EXPECT_TRUE(SaveSystem::Flush());
+        return OnDisk();
+    }
     SaveManagerGauntlet& mgr = SaveManagerGauntlet::Get();
 };
 
@@ -194,4 +198,24 @@ TEST_F(RunSaveTest, AddedMembersRoundTrip) {
     EXPECT_EQ(d.waveStartCoins, 300);
     ASSERT_EQ(d.waveStartSpinners.size(), 1u);
     EXPECT_EQ(d.waveStartSpinners[0].levelIndex, 2);
+}
+
+// The unclaimed run reward survives the run's pending reset (it is recorded
+// before the reset is marked and paid after it applies) and a negative or
+// huge stored amount is clamped.
+TEST_F(RunSaveTest, UnclaimedRunRewardOutlivesTheResetAndIsRangeChecked) {
+    mgr.Load();
+    mgr.SaveUnclaimedRunReward(28, 40, 3);
+    mgr.ResetData();
+    SaveData d = mgr.Load();
+    EXPECT_EQ(d.unclaimedRunGems, 28);
+    EXPECT_EQ(d.unclaimedRunAbilityPoints, 40);
+    EXPECT_EQ(d.unclaimedRunRewardId, 3);
+    ASSERT_TRUE(SaveSystem::Flush());
+    WriteFile(R"({"spinners":[],"unclaimedRunGems":-5,"unclaimedRunAbilityPoints":1e12,"unclaimedRunRewardId":2})");
+    d = mgr.Load();
+    EXPECT_EQ(d.unclaimedRunGems, 0);
+    EXPECT_EQ(d.unclaimedRunAbilityPoints, SaveData::kMaxCount);
+    mgr.SaveUnclaimedRunReward(0, 0, 0);
+    EXPECT_EQ(OnDiskAfterFlush()["unclaimedRunRewardId"], 0);
 }

@@ -6,41 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/storage/AtomicFile.h"
-#include "support/HeadlessGame.h"
+#include "support/GauntletSession.h"
 #include "support/TempDir.h"
 
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-namespace {
-
-json Gauntlet(HeadlessGame& g) { return g.State()["gauntlet"]; }
-
-bool Showing(HeadlessGame& g, const char* screen) { return Contains(g.State()["screens"], screen); }
-
-// Steps a quarter second at a time until `screen` shows, at most `seconds`.
-bool WaitFor(HeadlessGame& g, const char* screen, double seconds = 90) {
-    for (double t = 0; t < seconds; t += 0.25) {
-        if (Showing(g, screen)) return true;
-        g.Run("step 15");
-    }
-    return Showing(g, screen);
-}
-
-void EnterAndStart(HeadlessGame& g) {
-    ASSERT_TRUE(g.Run("clock set 2024-01-01T00:00:00Z\nwait 2\nload 2\nstep 5"));
-    ASSERT_TRUE(Showing(g, "RunStartCanvas"));
-    ASSERT_TRUE(g.Run("tap normalModeButton\nstep 30"));
-}
-
-json RunFile(const fs::path& dir) { return json::parse(*eng::ReadFile(dir / "SpinnerSave.json")); }
-
-void CopyFolder(const fs::path& from, const fs::path& to) {
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
-}  // namespace
+using namespace gauntlet_session;
 
 TEST(GauntletScenario, FirstWaveWonLeadsToTheSecondWithTheBoardFromTheRunFile) {
     TempDir dir("gauntlet");
@@ -100,6 +72,7 @@ TEST(GauntletScenario, ReviveRestoresTheWaveStartBoardOnceAndASecondLossEndsTheR
         g.Run("step 15");
     }
     if (Showing(g, "RunEndCanvas")) {
+        ASSERT_TRUE(g.Run("wait 0.5"));  // the statistics show the claim after their count
         EXPECT_TRUE(Contains(g.State()["buttons"], "noThanksButtonLose"));
     }
 }
@@ -126,22 +99,31 @@ TEST(GauntletScenario, FailedReviveVideoGivesTheControlsBack) {
 TEST(GauntletScenario, KillOnTheWonPanelResumesItAndPaysOnce) {
     TempDir live("gauntlet"), killed("gauntlet-killed");
     int gems = 0;
+    json shown;
     {
         HeadlessGame g(live.path());
         EnterAndStart(g);
         ASSERT_TRUE(g.Run("tap fightButton"));
         ASSERT_TRUE(WaitFor(g, "GauntletWinPanel"));
+        ASSERT_TRUE(g.Run("wait 1.5"));  // the counters' count-up
         gems = std::stoi(g.State()["texts"]["gemCounter"].get<std::string>());
+        shown = g.State()["texts"];
         CopyFolder(live.path(), killed.path());
     }
     HeadlessGame again(killed.path());
     ASSERT_TRUE(again.Run("wait 2\nload 2\nstep 5"));
     ASSERT_TRUE(WaitFor(again, "GauntletWinPanel", 5));
     EXPECT_EQ(Gauntlet(again)["wave"], 1);
+    // The same amounts as before the kill, not a new draw.
+    ASSERT_TRUE(again.Run("wait 1.5"));
+    for (const char* counter : {"CoinCounter", "abilityPointsCounter", "gemCounter"})
+        EXPECT_EQ(again.State()["texts"][counter], shown[counter]) << counter;
+    const int points = std::stoi(shown["abilityPointsCounter"].get<std::string>());
     ASSERT_TRUE(again.Run("tap gauntletNoThanksButton\nwait 2"));
     const json s = again.State();
     EXPECT_EQ(s["gauntlet"]["wave"], 2);
     EXPECT_EQ(s["settings"]["GauntletCurrentRunGems"], gems);
+    EXPECT_EQ(s["settings"]["GauntletCurrentRunAbilityPoints"], points);
 }
 
 // A kill mid-fight on wave 2 resumes the wave in the merge state with the
@@ -205,6 +187,7 @@ TEST(GauntletScenario, DoubledCoinsPayThisWavesGemsOnce) {
     EnterAndStart(g);
     ASSERT_TRUE(g.Run("tap fightButton"));
     ASSERT_TRUE(WaitFor(g, "GauntletWinPanel"));
+    ASSERT_TRUE(g.Run("wait 1.5"));  // the counters' count-up
     const float coins = Gauntlet(g)["coins"];
     const int waveCoins = std::stoi(g.State()["texts"]["CoinCounter"].get<std::string>());
     ASSERT_TRUE(g.Run("ad rewarded success\ntap gauntletCoin2XButton\nwait 4"));

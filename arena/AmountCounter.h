@@ -7,7 +7,7 @@ class Engine;
 class Tween;
 }  // namespace eng
 
-// How the level-end panel writes and counts its amounts: coins are shown in
+// How the reward panels write and count their amounts: coins are shown in
 // thousands (40 coins read "40K"), gems and scrap as whole numbers.
 namespace AmountCounter {
 

@@ -1,4 +1,4 @@
-#include "main_mode/AmountCounter.h"
+#include "arena/AmountCounter.h"
 
 #include <cmath>
 
