@@ -5,6 +5,7 @@
 #include "foundation/GameRandom.h"
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/PowerUpManager.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -15,6 +16,21 @@ void EnemySpinnerGauntlet::Awake() {
 
 void EnemySpinnerGauntlet::FindEnemy() {
     if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) PickTarget(gm->spawnedPlayerSpinners);
+}
+
+void EnemySpinnerGauntlet::GetHit(float amount, CharacterBaseGauntlet* hitter, bool zapHit) {
+    if (dead || invulnerable) return;
+    SpinnerBaseGauntlet::GetHit(amount, hitter, zapHit);
+    if (dead || zapHit) return;
+    const float p = PowerUpManager::Get().CheckForZap(*this);
+    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    if (p <= 0 || !gm) return;
+    std::vector<EnemySpinnerGauntlet*> near;
+    for (SpinnerBaseGauntlet* e : gm->spawnedEnemySpinners) {
+        auto* other = dynamic_cast<EnemySpinnerGauntlet*>(e);
+        if (other && other != this && !other->dead && near.size() < kZapTargets) near.push_back(other);
+    }
+    for (EnemySpinnerGauntlet* other : near) other->GetHit(p / 100 * amount, hitter, true);
 }
 
 void EnemySpinnerGauntlet::AfterDeath() {

@@ -104,6 +104,10 @@ void GameManagerGauntlet::GeneratePlayer() {
     SaveData save = Save().Load();
     levelStartPlayerSpinners = save.spinners;
     hasLevelStartSnapshot = true;
+    // Before any spinner is made, so a new spinner's health asks this run's
+    // power-ups, not the ones a previous scene left.
+    AbilityManager::Get().LoadOwnedAbilities(save.abilitySaveData);
+    PowerUpManager::Get().LoadOwnedPowerUps(save.powerUpSaveData);
     SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
     if (!spawner) return;
     const bool inFight = save.pendingResult != PendingResult::none && save.pendingWave == Wave();
@@ -117,8 +121,6 @@ void GameManagerGauntlet::GeneratePlayer() {
         for (const SpinnerSaveData& s : fromStart ? save.waveStartSpinners : save.spinners)
             spawner->SpawnPlayerSpinner(s, false);
     }
-    AbilityManager::Get().LoadOwnedAbilities(save.abilitySaveData);
-    PowerUpManager::Get().LoadOwnedPowerUps(save.powerUpSaveData);
 }
 
 void GameManagerGauntlet::GenerateEnemy() {
