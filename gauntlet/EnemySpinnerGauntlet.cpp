@@ -6,6 +6,7 @@
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/XPManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -36,4 +37,5 @@ void EnemySpinnerGauntlet::GetHit(float amount, CharacterBaseGauntlet* hitter, b
 void EnemySpinnerGauntlet::AfterDeath() {
     FlyOut(-1);
     if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->EnemyGone(*this);
+    if (XPManagerGauntlet* xp = XPManagerGauntlet::instance()) xp->DropXP(*this);
 }

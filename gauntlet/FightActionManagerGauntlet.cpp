@@ -2,6 +2,7 @@
 
 #include "foundation/SoundManager.h"
 #include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 
@@ -38,11 +39,17 @@ void FightActionManagerGauntlet::FinishFight(bool won) {
     Gm()->SwitchState(GameStates::afterFight);
 }
 
-void FightActionManagerGauntlet::EnableLevelEndCanvas(bool) {
+void FightActionManagerGauntlet::EnableLevelEndCanvas(bool leveledUp) {
     GameManagerGauntlet* gm = Gm();
     if (win && gm->Wave() >= gm->WaveCount()) {
         EnableRunEndCanvas(true);
         return;
+    }
+    if (win && leveledUp) {
+        if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) {
+            levelUp->EnableLevelUpSlotMachine();
+            return;
+        }
     }
     Invoke("LevelEndCanvas", GameManagerGauntlet::kEndScreenDelay, [this] {
         if (win) EnableWinCanvas();
@@ -51,11 +58,13 @@ void FightActionManagerGauntlet::EnableLevelEndCanvas(bool) {
 }
 
 void FightActionManagerGauntlet::EnableWinCanvas() {
+    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->DisableLevelEndCanvas();
     if (SoundManager* s = SoundManager::instance()) s->GauntletSmallWinSound();
     if (Gm()->screens.winPanel) Gm()->screens.winPanel();
 }
 
 void FightActionManagerGauntlet::EnableLoseCanvas() {
+    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->DisableLevelEndCanvas();
     if (!Gm()->ReviveAllowed()) {
         EnableRunEndCanvas(false);
         return;

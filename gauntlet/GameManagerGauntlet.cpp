@@ -16,10 +16,12 @@
 #include "gauntlet/EnemySpawnLogicNewGauntlet.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
 #include "gauntlet/GauntletStateReport.h"
+#include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
+#include "gauntlet/XPManagerGauntlet.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/VandrelSDK.h"
@@ -98,6 +100,7 @@ void GameManagerGauntlet::HandleBeforeMergeOperations() {
     }
     GenerateEnemy();
     SwitchState(GameStates::merge);
+    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->OfferRunStartChoice();
 }
 
 void GameManagerGauntlet::GeneratePlayer() {
@@ -204,7 +207,9 @@ void GameManagerGauntlet::SwitchState(GameStates state) {
         } else {
             Save().SetPendingResult(ReviveAllowed() ? PendingResult::lostReviveOpen : PendingResult::none, Wave());
         }
-        if (fight) fight->EnableLevelEndCanvas(false);
+        // A won wave gathers its experience first; the bar hands back.
+        if (won && XPManagerGauntlet::instance()) XPManagerGauntlet::instance()->GatherAllXPs();
+        else if (fight) fight->EnableLevelEndCanvas(false);
         return;
     }
     currentGameState = state;

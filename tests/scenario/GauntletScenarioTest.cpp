@@ -19,10 +19,19 @@ json Gauntlet(HeadlessGame& g) { return g.State()["gauntlet"]; }
 
 bool Showing(HeadlessGame& g, const char* screen) { return Contains(g.State()["screens"], screen); }
 
+// Takes the first card of a level-up screen on the way and declines its
+// free offer.
+void PassLevelUp(HeadlessGame& g) {
+    const json buttons = g.State()["buttons"];
+    if (Contains(buttons, "powerUpCard0")) g.Run("tap powerUpCard0");
+    else if (Contains(buttons, "freeOfferNoThanksButton")) g.Run("tap freeOfferNoThanksButton");
+}
+
 // Steps a quarter second at a time until `screen` shows, at most `seconds`.
 bool WaitFor(HeadlessGame& g, const char* screen, double seconds = 90) {
     for (double t = 0; t < seconds; t += 0.25) {
         if (Showing(g, screen)) return true;
+        if (std::string(screen) != "LevelUpCanvas" && Showing(g, "LevelUpCanvas")) PassLevelUp(g);
         g.Run("step 15");
     }
     return Showing(g, screen);
