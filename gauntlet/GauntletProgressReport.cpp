@@ -2,15 +2,19 @@
 
 #include "content/AbilityCatalog.h"
 #include "content/PowerUpCatalog.h"
+#include "gauntlet/AbilityCaster.h"
 #include "gauntlet/AbilityManager.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/XPManagerGauntlet.h"
 
 using nlohmann::json;
 
 void GauntletProgressReport::AddTo(json& gauntlet) {
     gauntlet["xp"] = PlayerManagerGauntlet::XP();
     gauntlet["xpLevel"] = PlayerManagerGauntlet::GetPlayerLevel();
+    const XPManagerGauntlet* shards = XPManagerGauntlet::instance();
+    gauntlet["xpShards"] = shards ? static_cast<int>(shards->spawnedXPs.size()) : 0;
     const PowerUpManager& powers = PowerUpManager::Get();
     json owned = json::array();
     for (const PowerUpSaveData& p : powers.powerUps) {
@@ -27,4 +31,6 @@ void GauntletProgressReport::AddTo(json& gauntlet) {
                              {"level", a.abilityLevel},
                              {"fillAmount", a.fillAmount}});
     gauntlet["abilities"] = abilities;
+    const AbilityCaster* caster = AbilityCaster::instance();
+    gauntlet["abilityCasts"] = caster ? caster->casts : 0;
 }
