@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "services/EventManagerGauntlet.h"
 
 namespace {
 constexpr float kIconHeight = 1.6f;
@@ -65,6 +66,7 @@ void AbilityCaster::ChargeAbilities() {
 void AbilityCaster::CastAbilityEasyToUse(AbilityItem& item) {
     item.CastIt();
     ++casts;
+    if (EventManagerGauntlet* e = EventManagerGauntlet::instance()) e->GauntletAbilityUse(AbilityTypeName(item.abilityType));
     ApplyEffectEasyToUse(item.abilityType);
 }
 

@@ -18,6 +18,8 @@
 #include "platform/ui/UiDimmer.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/UiTweens.h"
+#include "services/EventManagerGauntlet.h"
+#include "services/ReportContext.h"
 #include "services/VandrelSDK.h"
 
 using Types = SlotMachineGauntlet::SlotMachineTypes;
@@ -28,15 +30,25 @@ constexpr float kShuffleWait = 0.4f;
 constexpr float kShrinkSeconds = 0.3f;
 
 GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
+EventManagerGauntlet* Events() { return EventManagerGauntlet::instance(); }
+int OwnedLevel(const PowerUpInfo& p) { return PowerUpManager::Get().GetPowerUpLevel(p.type); }
 }  // namespace
 
 void LevelUpCanvasGauntlet::Awake() {
     PowerUpManager::Get().oneShotRunner = [](PowerUpTypes type) {
         if (LevelUpCanvasGauntlet* c = LevelUpCanvasGauntlet::instance()) c->RunOneShot(type);
     };
+    ReportContext::currentFreePowerUp = [] {
+        const LevelUpCanvasGauntlet* c = LevelUpCanvasGauntlet::instance();
+        const PowerUpInfo* p = c ? c->phaseOnePowerUpInfo : nullptr;
+        return p ? p->powerUpName + std::to_string(OwnedLevel(*p)) : std::string();
+    };
 }
 
-void LevelUpCanvasGauntlet::OnDestroy() { PowerUpManager::Get().oneShotRunner = nullptr; }
+void LevelUpCanvasGauntlet::OnDestroy() {
+    PowerUpManager::Get().oneShotRunner = nullptr;
+    ReportContext::currentFreePowerUp = nullptr;
+}
 
 void LevelUpCanvasGauntlet::Update() {
     // Every fight's start readies the machine for the level-ups it may bring.
@@ -85,6 +97,7 @@ void LevelUpCanvasGauntlet::ContinueXPBarAnimations() {
 }
 
 void LevelUpCanvasGauntlet::EnableLevelUpSlotMachine() {
+    if (EventManagerGauntlet* e = Events()) e->GauntletXPLevelUp(XPLevel());
     EnableBackground();
     waveStartPanel = false;
     if (parent) parent->SetActive(true);
@@ -137,6 +150,7 @@ void LevelUpCanvasGauntlet::ChooseCard(PowerUpItem& card) {
     // The re-roll is gone once a card is taken: it would offer a second pick.
     if (slotMachine->reRollButton) slotMachine->reRollButton->object().SetActive(false);
     LevelUpCardDraw::RemoveDuplicatedCards(finalPowerUps, card.powerUpType);
+    if (EventManagerGauntlet* e = Events()) e->GauntletSelectPowerUp(XPLevel(), card.info->powerUpName);
     if (&card != phase1PowerUpItem) AnimateChoice(card);
     const Types type = slotMachine->slotMachineType;
     const PowerUpSaveData claim{static_cast<int>(card.powerUpType), PowerUpItem::GetCardLevel(card.powerUpType) + 1, false};
@@ -186,6 +200,7 @@ void LevelUpCanvasGauntlet::EnablePhaseOne() {
     if (phaseOneDescription) phaseOneDescription->text = PowerUpManager::Get().GetDescription(*entry);
     ++offer_;
     offerOpen_ = true;
+    if (EventManagerGauntlet* e = Events()) e->FreePowerUpShowed(entry->powerUpName, OwnedLevel(*entry));
 }
 
 void LevelUpCanvasGauntlet::CloseFreeOffer() {
@@ -196,11 +211,20 @@ void LevelUpCanvasGauntlet::CloseFreeOffer() {
 void LevelUpCanvasGauntlet::GetFreePowerUp() {
     if (!FreeOfferOpen() || !phase1PowerUpItem || phase1PowerUpItem->clicked) return;
     const uint64_t visit = offer_;
+    if (EventManagerGauntlet* e = Events(); e && phaseOnePowerUpInfo) {
+        e->FreePowerUpRVClick(phaseOnePowerUpInfo->powerUpName, OwnedLevel(*phaseOnePowerUpInfo));
+        e->RVRequestedFreePowerUp(phaseOnePowerUpInfo->powerUpName, OwnedLevel(*phaseOnePowerUpInfo));
+    }
     VandrelSDK::Monetization::ShowRewardedVideo("GauntletFreePowerUp", [visit](bool success) {
         LevelUpCanvasGauntlet* c = LevelUpCanvasGauntlet::instance();
         // A result that comes after the offer closed (declined, or the
         // screen gone) grants nothing.
         if (!success || !c || c->offer_ != visit || !c->FreeOfferOpen() || !c->phase1PowerUpItem) return;
+        if (EventManagerGauntlet* e = Events(); e && c->phaseOnePowerUpInfo) {
+            const PowerUpInfo& p = *c->phaseOnePowerUpInfo;
+            e->FreePowerUpClaim(p.powerUpName, OwnedLevel(p));
+            e->RVRSucceedFreePowerUp(p.powerUpName, OwnedLevel(p));
+        }
         c->ChooseCard(*c->phase1PowerUpItem);
         if (c->phase1PowerUpItem->clicked) c->offerOpen_ = false;
     });
@@ -208,6 +232,8 @@ void LevelUpCanvasGauntlet::GetFreePowerUp() {
 
 void LevelUpCanvasGauntlet::NoThanksClicked() {
     if (!FreeOfferOpen()) return;
+    if (EventManagerGauntlet* e = Events(); e && phaseOnePowerUpInfo)
+        e->FreePowerUpNoThanks(phaseOnePowerUpInfo->powerUpName, OwnedLevel(*phaseOnePowerUpInfo));
     CloseFreeOffer();
     Invoke("ContinueXPBar", kChoiceDelay, [this] {
         if (waveStartPanel) DisableLevelEndCanvas();

@@ -6,13 +6,17 @@
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "foundation/settings/StoredRange.h"
 #include "gauntlet/XPShardGauntlet.h"
+#include "services/ReportContext.h"
 
 using GS = GameSettingsGauntlet;
 
 void PlayerManagerGauntlet::Awake() {
     numOfLevelUps = 0;
     currentPlayerLevel = GetPlayerLevel();
+    ReportContext::gauntletPlayerLevel = [] { return GetPlayerLevel(); };
 }
+
+void PlayerManagerGauntlet::OnDestroy() { ReportContext::gauntletPlayerLevel = nullptr; }
 
 int PlayerManagerGauntlet::XP() { return StoredRange::Read(GS::GauntletPlayerXP, 0, kMaxXP); }
 

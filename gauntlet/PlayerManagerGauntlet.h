@@ -16,6 +16,7 @@ public:
     int numOfLevelUps = 0;
 
     void Awake() override;
+    void OnDestroy() override;
 
     static int XP();
     static int GetPlayerLevel();

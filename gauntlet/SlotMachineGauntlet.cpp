@@ -13,6 +13,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/UiTweens.h"
+#include "services/EventManagerGauntlet.h"
 #include "services/VandrelSDK.h"
 
 void SlotMachineGauntlet::StartTheSuffle(float waitTime) { StartRoutine(ShuffleRoutine(waitTime)); }
@@ -52,6 +53,7 @@ void SlotMachineGauntlet::FinishShuffle() {
         if (auto* rect = reRollButton->object().GetComponent<eng::RectTransform>()) eng::ScaleIn(*rect);
     }
     shuffleFinished = true;
+    if (EventManagerGauntlet* e = EventManagerGauntlet::instance()) e->GauntletModePowerUpShown(reRolled ? 1 : 0, GetPowerUpNames());
     if (canvas && canvas->tapToKnowMore) canvas->tapToKnowMore->SetActive(true);
 }
 
@@ -80,11 +82,19 @@ void SlotMachineGauntlet::ReRoll() {
     if (reRolled || !shuffleFinished || !canvas) return;
     for (const PowerUpItem* card : canvas->selectableItems)
         if (card && card->clicked) return;  // a card is already taken
+    if (EventManagerGauntlet* e = EventManagerGauntlet::instance()) {
+        e->GauntletReRollClick();
+        e->RVRequestedReroll();
+    }
     VandrelSDK::Monetization::ShowRewardedVideo("GauntletReRoll", [](bool success) {
         SlotMachineGauntlet* s = SlotMachineGauntlet::instance();
         if (!success || !s || s->reRolled || !s->canvas || !s->canvas->Open() || !s->shuffleFinished) return;
         for (const PowerUpItem* card : s->canvas->selectableItems)
             if (card && card->clicked) return;
+        if (EventManagerGauntlet* e = EventManagerGauntlet::instance()) {
+            e->RVRSucceedReroll();
+            e->GauntletReRollSuccsess();
+        }
         s->canvas->RandomizeCards();
         s->reRolled = true;
         s->ResetSlotMachine();

@@ -103,6 +103,11 @@ TEST(GauntletProgressScenario, ALateFreeOfferVideoAfterNoThanksGrantsNothing) {
     ASSERT_TRUE(g.Run("wait 2"));
     EXPECT_EQ(RunFile(dir.path())["powerUpSaveData"].size(), 1u);
     EXPECT_EQ(Gauntlet(g)["powerUps"].size(), 1u);
+    std::string all;
+    for (const json& e : Events(g)) all += e.dump() + "\n";
+    for (const char* reported : {"gauntlet_level_up", "powerup_select", "\"show\"", "\"click\"", "\"no_thanks\""})
+        EXPECT_NE(all.find(reported), std::string::npos) << reported << "\n" << all;
+    EXPECT_EQ(all.find("\"claim\""), std::string::npos) << all;
 }
 
 // After an earlier attempt the run starts with a choice; once a card is
