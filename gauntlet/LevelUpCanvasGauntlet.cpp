@@ -197,7 +197,7 @@ void LevelUpCanvasGauntlet::EnablePhaseOne() {
         phase1PowerUpItem->clicked = false;
         phase1PowerUpItem->SetUpCard(entry);
     }
-    if (phaseOneDescription) phaseOneDescription->text = PowerUpManager::Get().GetDescription(*entry);
+    if (phaseOneDescription) phaseOneDescription->text = PowerUpItem::Wrap(PowerUpManager::Get().GetDescription(*entry), 34);
     ++offer_;
     offerOpen_ = true;
     if (EventManagerGauntlet* e = Events()) e->FreePowerUpShowed(entry->powerUpName, OwnedLevel(*entry));

@@ -21,6 +21,33 @@ std::string Upper(std::string s) {
 }
 }  // namespace
 
+std::string PowerUpItem::Wrap(const std::string& text, size_t width) {
+    // Breaks at spaces so no line shows more than `width` characters; rich
+    // tags take no room.
+    std::string out;
+    size_t shown = 0, lastSpace = std::string::npos, shownAtSpace = 0;
+    bool inTag = false;
+    for (char ch : text) {
+        out += ch;
+        if (ch == '<') inTag = true;
+        if (inTag) {
+            if (ch == '>') inTag = false;
+            continue;
+        }
+        if (ch == ' ') {
+            lastSpace = out.size() - 1;
+            shownAtSpace = shown;
+        }
+        ++shown;
+        if (shown > width && lastSpace != std::string::npos) {
+            out[lastSpace] = '\n';
+            shown -= shownAtSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return out;
+}
+
 int PowerUpItem::GetCardLevel(PowerUpTypes type) { return PowerUpManager::Get().GetPowerUpLevel(type); }
 
 void PowerUpItem::SetUpCard(const PowerUpInfo* entry) {
@@ -31,7 +58,7 @@ void PowerUpItem::SetUpCard(const PowerUpInfo* entry) {
     if (cardName) cardName->text = Upper(entry->powerUpName);
     if (cardIcon) cardIcon->color = entry->icon.color;
     if (cardGlyph) cardGlyph->text = entry->icon.glyph;
-    if (description) description->text = PowerUpManager::Get().GetDescription(*entry);
+    if (description) description->text = Wrap(PowerUpManager::Get().GetDescription(*entry), kDescriptionWidth);
     if (oneTimeEffectText) oneTimeEffectText->SetActive(entry->OneShot());
     if (startParent) startParent->SetActive(!entry->OneShot());
     if (!entry->OneShot()) SetUpStars(std::clamp(GetCardLevel(entry->type) + 1, 0, kStars));

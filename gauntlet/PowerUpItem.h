@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "content/PowerUpCatalog.h"
 #include "platform/core/Component.h"
@@ -16,6 +17,7 @@ class Object;
 class PowerUpItem : public eng::Component {
 public:
     static constexpr int kStars = 3;
+    static constexpr size_t kDescriptionWidth = 16;  // characters a line on a card
 
     eng::UiButton* button = nullptr;
     eng::Object* unlocked = nullptr;
@@ -36,5 +38,6 @@ public:
     void SetUpCard(const PowerUpInfo* entry);
     void SetUpStars(int count);
     static int GetCardLevel(PowerUpTypes type);
+    static std::string Wrap(const std::string& text, size_t width);
     void ClickedOn() { clicked = true; }
 };

@@ -8,8 +8,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-constexpr float kVisibleSteps = 0.8f;  // entries within this many steps of the window show
-constexpr float kEdgeShrink = 0.25f;
+constexpr float kVisibleSteps = 0.55f;  // entries within this many steps of the window show
+constexpr float kEdgeShrink = 0.12f;
 }  // namespace
 
 void SlotPartGauntlet::Spin(float to, float seconds, float delay) {

@@ -5,6 +5,7 @@
 #include "foundation/ClickSound.h"
 #include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
+#include "gauntlet/PowerUpEffectsGauntlet.h"
 #include "gauntlet/PowerUpItem.h"
 #include "gauntlet/SlotMachineGauntlet.h"
 #include "gauntlet/SlotPartGauntlet.h"
@@ -71,10 +72,14 @@ void BuildXPBar(eng::Scene& scene, eng::Object& canvas) {
     emitters.targetTransform = root.GetComponent<eng::RectTransform>();
 }
 
+constexpr float kReelY = 0.47f;  // of the screen's height
+constexpr float kMachineHeight = 530;
+constexpr float kWindowHeight = PowerUpCardBuilder::kHeight + 10;
+
 SlotPartGauntlet& BuildReel(eng::Scene& scene, eng::Object& parent, LevelUpCanvasGauntlet& c, int index) {
     const float x = (static_cast<float>(index) - 1) * (PowerUpCardBuilder::kWidth + 12);
     eng::Object& reel = UiFactory::Node(scene, parent, "slotReel" + std::to_string(index),
-                                        {{0.5f, 0.45f}, {PowerUpCardBuilder::kWidth, PowerUpCardBuilder::kHeight}, {x, 0}});
+                                        {{0.5f, kReelY}, {PowerUpCardBuilder::kWidth, PowerUpCardBuilder::kHeight}, {x, 0}});
     auto& part = reel.AddComponent<SlotPartGauntlet>();
     for (int k = 0; k < kReelCards; ++k) {
         PowerUpItem& deco = PowerUpCardBuilder::Build(scene, reel, "reelCard", false);
@@ -115,16 +120,26 @@ void BuildLevelUp(eng::Scene& scene, eng::Object& canvas) {
     c.backgroundImage = &UiFactory::Stretch(scene, root, "levelUpDimmer").AddComponent<eng::UiDimmer>();
     eng::Object& choice = UiFactory::Stretch(scene, root, "levelUpChoice");
     c.phases[0] = &choice;
-    auto& title = UiFactory::Text(scene, choice, "levelUpTitle", "LEVEL UP!", {{0.5f, 0.16f}, {460, 90}, {}}, 64);
+    auto& title = UiFactory::Text(scene, choice, "levelUpTitle", "LEVEL UP!", {{0.5f, 0.1f}, {460, 90}, {}}, 64);
     title.color = eng::UiStyle::kGold;
-    c.confettiBurst = &UiFactory::Text(scene, choice, "levelUpConfetti", "✦ ✧ ✦", {{0.5f, 0.24f}, {300, 40}, {}}, 30).object();
-    c.tapToKnowMore = &UiFactory::Text(scene, choice, "tapToKnowMore", "PICK ONE", {{0.5f, 0.64f}, {300, 40}, {}}, 28).object();
+    c.confettiBurst = &UiFactory::Text(scene, choice, "levelUpConfetti", "✦ ✧ ✦", {{0.5f, 0.16f}, {300, 40}, {}}, 30).object();
+    // The machine: its body, the reels running through a window, and the
+    // body's colour over and under the window, so the cards show only there.
+    const UiFactory::Place body{{0.5f, kReelY}, {530, kMachineHeight}, {}};
+    eng::UiStyle::Panel(UiFactory::Node(scene, choice, "slotMachineBody", body).AddComponent<eng::UiImage>());
     auto& slots = scene.CreateObject("SlotMachineGauntlet").AddComponent<SlotMachineGauntlet>();
     slots.canvas = &c;
     c.slotMachine = &slots;
     for (int i = 0; i < 3; ++i) slots.parts.push_back(&BuildReel(scene, choice, c, i));
+    const float band = (kMachineHeight - kWindowHeight) / 2 - 6;
+    for (float side : {-1.0f, 1.0f}) {
+        auto& cover = UiFactory::Image(scene, choice, side < 0 ? "reelCoverTop" : "reelCoverBottom",
+                                       {{0.5f, kReelY}, {516, band}, {0, side * (kWindowHeight + band) / 2}}, eng::UiStyle::kPanel);
+        cover.cornerRadius = 10;
+    }
+    c.tapToKnowMore = &UiFactory::Text(scene, choice, "tapToKnowMore", "PICK ONE", {{0.5f, kReelY}, {300, 40}, {0, kWindowHeight / 2 + 50}}, 30).object();
     SlotMachineGauntlet* machine = &slots;
-    slots.reRollButton = &Button(scene, choice, "reRollButton", "RE-ROLL ▶", {{0.5f, 0.74f}, {280, 84}, {}}, kVideoPurple,
+    slots.reRollButton = &Button(scene, choice, "reRollButton", "RE-ROLL ▶", {{0.5f, 0.8f}, {280, 84}, {}}, kVideoPurple,
                                  [machine] { machine->ReRoll(); });
     slots.reRollButton->object().SetActive(false);
     BuildFreeOffer(scene, root, c);
@@ -136,6 +151,7 @@ void BuildLevelUp(eng::Scene& scene, eng::Object& canvas) {
 void GauntletProgressBuilder::Build(eng::Scene& scene, eng::Object& controller) {
     controller.AddComponent<PlayerManagerGauntlet>();
     controller.AddComponent<XPManagerGauntlet>();
+    controller.AddComponent<PowerUpEffectsGauntlet>();
     eng::Object& canvas = UiFactory::Canvas(scene, "GauntletProgressCanvas", kProgressOrder);
     BuildXPBar(scene, canvas);
     AbilityBarBuilder::Build(scene, canvas);

@@ -54,8 +54,8 @@ PowerUpItem& PowerUpCardBuilder::Build(eng::Scene& scene, eng::Object& parent, c
     disc.gloss = true;
     item.cardIcon = &disc;
     item.cardGlyph = &UiFactory::Text(scene, disc.object(), name + "Glyph", "", {{0.5f, 0.5f}, {70, 70}, {}}, 44);
-    item.cardName = &UiFactory::Text(scene, body, name + "Name", "", {{0.5f, 0.45f}, {kWidth - 12, 34}, {}}, 20);
-    eng::Object& stars = UiFactory::Node(scene, body, name + "Stars", {{0.5f, 0.57f}, {120, 28}, {}});
+    item.cardName = &UiFactory::Text(scene, body, name + "Name", "", {{0.5f, 0.42f}, {kWidth - 12, 34}, {}}, 20);
+    eng::Object& stars = UiFactory::Node(scene, body, name + "Stars", {{0.5f, 0.53f}, {120, 28}, {}});
     item.startParent = &stars;
     for (int i = 0; i < PowerUpItem::kStars; ++i) {
         auto& star = UiFactory::Image(scene, stars, name + "Star" + std::to_string(i),
@@ -64,8 +64,8 @@ PowerUpItem& PowerUpCardBuilder::Build(eng::Scene& scene, eng::Object& parent, c
         star.customDraw = DrawStar;
         item.starAnimations[static_cast<size_t>(i)] = &star;
     }
-    item.oneTimeEffectText = &UiFactory::Text(scene, body, name + "OneTime", "ONE-TIME", {{0.5f, 0.57f}, {140, 28}, {}}, 18).object();
-    item.description = &UiFactory::Text(scene, body, name + "Description", "", {{0.5f, 0.8f}, {kWidth - 14, 80}, {}}, 15);
+    item.oneTimeEffectText = &UiFactory::Text(scene, body, name + "OneTime", "ONE-TIME", {{0.5f, 0.53f}, {140, 28}, {}}, 18).object();
+    item.description = &UiFactory::Text(scene, body, name + "Description", "", {{0.5f, 0.79f}, {kWidth - 12, 70}, {}}, 17);
     item.particalParent = &UiFactory::Node(scene, card, name + "Particles", {{0.5f, 0.5f}, {kWidth, kHeight}, {}});
     return item;
 }
