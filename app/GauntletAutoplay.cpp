@@ -1,6 +1,7 @@
 #include "app/GauntletAutoplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -17,6 +18,15 @@ constexpr int kCountFrames = 90;  // the run end's counts end within 1.6 s of it
 constexpr int kDoubleEvery = 3;   // waves whose coins the player doubles
 constexpr int kReviveFromWave = 5;
 constexpr int kMaxWavesPerRun = 64;
+constexpr int kFreeOfferEvery = 2;  // level-ups whose free offer the player watches a video for
+
+// "Merge Master" and "mergeMaster" alike: upper case, no spaces.
+std::string Key(const std::string& name) {
+    std::string out;
+    for (char c : name)
+        if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
 
 bool Has(const json& list, const std::string& name) {
     for (const json& v : list)
@@ -34,9 +44,49 @@ template <class Ready>
 bool GauntletAutoplay::StepUntil(Ready ready, double seconds) {
     for (double t = 0; t < seconds; t += kStepSeconds) {
         if (ready()) return true;
+        Tend();
         Do("step " + std::to_string(kStepFrames));
     }
     return ready();
+}
+
+// The rule for a level-up card: raise a power-up already owned, else take
+// the first stackable one (a card with stars), else the first card.
+int GauntletAutoplay::PickCard(const json& s) {
+    std::vector<std::string> owned;
+    for (const json& p : s["gauntlet"].value("powerUps", json::array())) owned.push_back(Key(p["type"]));
+    int firstStackable = -1;
+    for (int i = 0; i < 3; ++i) {
+        const std::string card = "powerUpCard" + std::to_string(i);
+        if (!Has(s["buttons"], card)) continue;
+        const std::string name = Key(s["texts"].value(card + "Name", std::string()));
+        if (std::find(owned.begin(), owned.end(), name) != owned.end()) return i;
+        if (firstStackable < 0 && !s["texts"].contains(card + "OneTime")) firstStackable = i;
+    }
+    return firstStackable >= 0 ? firstStackable : 0;
+}
+
+void GauntletAutoplay::Tend() {
+    const json s = State();
+    const json& buttons = s["buttons"];
+    if (Has(buttons, "powerUpCard0") || Has(buttons, "powerUpCard1") || Has(buttons, "powerUpCard2")) {
+        Do("tap powerUpCard" + std::to_string(PickCard(s)));
+        return;
+    }
+    if (Has(buttons, "freeOfferClaimButton")) {
+        if (++levelUps_ % kFreeOfferEvery == 0) {
+            Do("ad rewarded success");
+            Do("tap freeOfferClaimButton");
+        } else {
+            Do("tap freeOfferNoThanksButton");
+        }
+        return;
+    }
+    // Casts every ability card that is ready.
+    for (const json& a : s["gauntlet"].value("abilities", json::array())) {
+        const std::string card = a["type"].get<std::string>() + "AbilityCard";
+        if (a["fillAmount"] == 0.0 && Has(buttons, card)) Do("tap " + card);
+    }
 }
 
 bool GauntletAutoplay::MergeOnePair(const json& board) {
@@ -69,6 +119,8 @@ bool GauntletAutoplay::PlayWave(RunSummary& run, std::string& error) {
         error = "the wave never became ready";
         return false;
     }
+    // The run-start choice of a later attempt covers the board until answered.
+    StepUntil([&] { return !Showing("LevelUpCanvas"); }, kPhaseCapSeconds);
     WaveRow row;
     row.run = run.run;
     if (State()["gauntlet"]["gameState"] == "merge") {
@@ -102,6 +154,7 @@ bool GauntletAutoplay::PlayWave(RunSummary& run, std::string& error) {
         }
     }
     row.coins = State()["gauntlet"]["coins"];
+    Progress(row);
     if (Showing("GauntletWinPanel")) {
         row.result = "win";
         ++run.wins;
@@ -122,6 +175,16 @@ bool GauntletAutoplay::PlayWave(RunSummary& run, std::string& error) {
     run.wavesReached = row.wave;
     rows_.push_back(row);
     return EndRun(run, error);
+}
+
+void GauntletAutoplay::Progress(WaveRow& row) {
+    const json g = State()["gauntlet"];
+    row.xp = g.value("xp", 0);
+    row.xpLevel = g.value("xpLevel", 1);
+    for (const json& p : g.value("powerUps", json::array())) {
+        if (!row.powerUps.empty()) row.powerUps += "|";
+        row.powerUps += p["type"].get<std::string>() + ":" + std::to_string(p["level"].get<int>());
+    }
 }
 
 bool GauntletAutoplay::EndRun(RunSummary& run, std::string& error) {
@@ -179,11 +242,12 @@ bool GauntletAutoplay::Play(int runs, std::string& error) {
 }
 
 void GauntletAutoplay::Write(std::ostream& out) const {
-    out << "run,wave,result,board,enemies,fight_seconds,coins,doubled,revived\n";
-    char line[256];
+    out << "run,wave,result,board,enemies,fight_seconds,coins,doubled,revived,xp,xp_level,power_ups\n";
+    char line[512];
     for (const WaveRow& r : rows_) {
-        std::snprintf(line, sizeof line, "%d,%d,%s,%d,%d,%.2f,%.0f,%d,%d\n", r.run, r.wave, r.result.c_str(), r.board,
-                      r.enemies, r.fightSeconds, r.coins, r.doubled ? 1 : 0, r.revived ? 1 : 0);
+        std::snprintf(line, sizeof line, "%d,%d,%s,%d,%d,%.2f,%.0f,%d,%d,%d,%d,%s\n", r.run, r.wave, r.result.c_str(),
+                      r.board, r.enemies, r.fightSeconds, r.coins, r.doubled ? 1 : 0, r.revived ? 1 : 0, r.xp, r.xpLevel,
+                      r.powerUps.c_str());
         out << line;
     }
     for (const RunSummary& s : runs_) {

@@ -12,7 +12,10 @@ class HeadlessDriver;
 // `state` it shows: starts the run, buys while a cell is free and coins
 // allow, merges equal pairs, fights, doubles the wave coins on every third
 // wave (video) and declines otherwise, revives by video from wave 5 on, and
-// claims the run end. One CSV row a wave, one summary line a run.
+// claims the run end. At a level-up it raises an owned power-up, else takes
+// the first with stars, and watches the free offer's video every second
+// time; in fights it casts every ability card that is ready. One CSV row a
+// wave (with experience, level and power-ups), one summary line a run.
 class GauntletAutoplay {
 public:
     static constexpr double kFightCapSeconds = 120;  // game seconds
@@ -25,6 +28,8 @@ public:
         double fightSeconds = 0;
         float coins = 0;
         bool doubled = false, revived = false;
+        int xp = 0, xpLevel = 1;
+        std::string powerUps;  // "zap:1|dodge:2", in order of acquisition
     };
     struct RunSummary {
         int run = 0, wavesReached = 0, wins = 0;
@@ -46,6 +51,11 @@ private:
     void Prepare();
     bool MergeOnePair(const nlohmann::json& board);
     bool EndRun(RunSummary& run, std::string& error);
+    // Answers the level-up screen and casts ready abilities, between steps.
+    void Tend();
+    int PickCard(const nlohmann::json& state);
+    void Progress(WaveRow& row);
+    int levelUps_ = 0;
 
     GameApp& app_;
     HeadlessDriver& driver_;

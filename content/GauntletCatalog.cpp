@@ -12,13 +12,6 @@ namespace {
 
 constexpr size_t kRequiredRuns = 3;
 
-eng::Color ReadColor(const json& v, const std::string& where) {
-    const std::string s = Text(v, where);
-    if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-        throw FieldError(where, "expected a colour as #rrggbb");
-    return eng::Color::Rgb(static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16)));
-}
-
 GauntletRun ReadRun(const json& v, const std::string& where) {
     RequireObject(v, where, {"runIndex", "name", "waves"});
     GauntletRun run;
@@ -67,9 +60,9 @@ void ReadRoot(const json& root, int players, int enemies, GauntletCatalog& c) {
     }
     const json& arena = Member(root, "arena", "");
     RequireObject(arena, "arena", {"floor", "band", "rim"});
-    c.arenaFloor = ReadColor(Member(arena, "floor", "arena"), "arena.floor");
-    c.arenaBand = ReadColor(Member(arena, "band", "arena"), "arena.band");
-    c.arenaRim = ReadColor(Member(arena, "rim", "arena"), "arena.rim");
+    c.arenaFloor = ColorHex(Member(arena, "floor", "arena"), "arena.floor");
+    c.arenaBand = ColorHex(Member(arena, "band", "arena"), "arena.band");
+    c.arenaRim = ColorHex(Member(arena, "rim", "arena"), "arena.rim");
 }
 
 }  // namespace

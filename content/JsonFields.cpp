@@ -79,6 +79,13 @@ eng::Vec3 Vector3(const json& value, const std::string& where) {
             Number(value[2], Path(where, 2), -kFar, kFar)};
 }
 
+eng::Color ColorHex(const json& value, const std::string& where) {
+    const std::string s = Text(value, where);
+    if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        throw FieldError(where, "expected a colour as #rrggbb");
+    return eng::Color::Rgb(static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16)));
+}
+
 bool LoadJsonFile(const std::filesystem::path& file, const std::function<void(const json&)>& read, std::string& error) {
     const std::string fileName = file.filename().string();
     std::ifstream in(file, std::ios::binary);

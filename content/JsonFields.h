@@ -40,6 +40,8 @@ std::string Text(const json& value, const std::string& where);
 bool Boolean(const json& value, const std::string& where);
 // [x, y, z]
 eng::Vec3 Vector3(const json& value, const std::string& where);
+// "#rrggbb"
+eng::Color ColorHex(const json& value, const std::string& where);
 
 // Parses `file` and hands the root to `read`. Returns false with `error` set
 // to "<file name>: <field>: <problem>" on any failure.

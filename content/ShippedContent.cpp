@@ -1,5 +1,6 @@
 #include "content/ShippedContent.h"
 
+#include "content/AbilityCatalog.h"
 #include "content/AdvertCatalog.h"
 #include "content/AnalyticsCatalogue.h"
 #include "content/BoardLayout.h"
@@ -14,6 +15,8 @@
 #include "content/ScrapBuildCatalog.h"
 #include "content/SkillCatalog.h"
 #include "content/NotificationCatalog.h"
+#include "content/PowerUpCatalog.h"
+#include "content/XPCatalog.h"
 #include "content/SoundCatalog.h"
 #include "content/SpinnerCatalog.h"
 #include "content/TuningCatalog.h"
@@ -30,7 +33,7 @@ const std::vector<std::string>& ShippedContent::Files() {
                                                    "dailyrewards.json", "gauntlet.json", "levels.json", "missions.json",
                                                    "names.txt", "nameswithflags.json", "notifications.json", "rank.json",
                                                    "scrapbuilds.json", "skills.json", "sounds.json", "spinners.json",
-                                                   "tuning.json"};
+                                                   "tuning.json", "powerups.json", "abilities.json", "gauntlet_xp.json"};
     return files;
 }
 
@@ -53,6 +56,9 @@ bool ShippedContent::Check(std::string& error) {
     SoundCatalog::Shipped();
     SpinnerCatalog::Shipped();
     TuningCatalog::Shipped();
+    PowerUpCatalog::Shipped();
+    AbilityCatalog::Shipped();
+    XPCatalog::Shipped();
     if (Failures().empty()) return true;
     error = Failures().front();
     return false;

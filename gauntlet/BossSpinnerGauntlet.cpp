@@ -4,6 +4,7 @@
 #include "arena/Layers.h"
 #include "foundation/GameRandom.h"
 #include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/XPManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Log.h"
@@ -43,6 +44,7 @@ void BossSpinnerGauntlet::AfterDeath() {
     FlyOut(-1);
     Split();
     if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->EnemyGone(*this);
+    if (XPManagerGauntlet* xp = XPManagerGauntlet::instance()) xp->DropXP(*this);
 }
 
 void BossSpinnerGauntlet::Split() {

@@ -5,6 +5,8 @@
 #include "foundation/GameRandom.h"
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/PowerUpManager.h"
+#include "gauntlet/XPManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -17,7 +19,23 @@ void EnemySpinnerGauntlet::FindEnemy() {
     if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) PickTarget(gm->spawnedPlayerSpinners);
 }
 
+void EnemySpinnerGauntlet::GetHit(float amount, CharacterBaseGauntlet* hitter, bool zapHit) {
+    if (dead || invulnerable) return;
+    SpinnerBaseGauntlet::GetHit(amount, hitter, zapHit);
+    if (dead || zapHit) return;
+    const float p = PowerUpManager::Get().CheckForZap(*this);
+    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    if (p <= 0 || !gm) return;
+    std::vector<EnemySpinnerGauntlet*> near;
+    for (SpinnerBaseGauntlet* e : gm->spawnedEnemySpinners) {
+        auto* other = dynamic_cast<EnemySpinnerGauntlet*>(e);
+        if (other && other != this && !other->dead && near.size() < kZapTargets) near.push_back(other);
+    }
+    for (EnemySpinnerGauntlet* other : near) other->GetHit(p / 100 * amount, hitter, true);
+}
+
 void EnemySpinnerGauntlet::AfterDeath() {
     FlyOut(-1);
     if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->EnemyGone(*this);
+    if (XPManagerGauntlet* xp = XPManagerGauntlet::instance()) xp->DropXP(*this);
 }

@@ -11,6 +11,10 @@ public:
 
     void Awake() override;
     void FindEnemy() override;
+    // A hit that is not itself a zap may pass a share of its damage to two
+    // other ordinary enemies (the zap power-up).
+    void GetHit(float damage, CharacterBaseGauntlet* hitter, bool zapHit) override;
+    static constexpr size_t kZapTargets = 2;
 
 protected:
     bool IsOrdinaryEnemy() const override { return true; }

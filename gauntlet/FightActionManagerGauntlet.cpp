@@ -2,6 +2,7 @@
 
 #include "foundation/SoundManager.h"
 #include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "services/EventManagerGauntlet.h"
@@ -42,11 +43,17 @@ void FightActionManagerGauntlet::FinishFight(bool won) {
     if (InactiveAd* idle = InactiveAd::instance()) idle->ResetTimer();
 }
 
-void FightActionManagerGauntlet::EnableLevelEndCanvas(bool) {
+void FightActionManagerGauntlet::EnableLevelEndCanvas(bool leveledUp) {
     GameManagerGauntlet* gm = Gm();
     if (win && gm->Wave() >= gm->WaveCount()) {
         EnableRunEndCanvas(true);
         return;
+    }
+    if (win && leveledUp) {
+        if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) {
+            levelUp->EnableLevelUpSlotMachine();
+            return;
+        }
     }
     Invoke("LevelEndCanvas", GameManagerGauntlet::kEndScreenDelay, [this] {
         if (win) EnableWinCanvas();
@@ -55,12 +62,14 @@ void FightActionManagerGauntlet::EnableLevelEndCanvas(bool) {
 }
 
 void FightActionManagerGauntlet::EnableWinCanvas() {
+    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->DisableLevelEndCanvas();
     if (SoundManager* s = SoundManager::instance()) s->GauntletSmallWinSound();
     if (Gm()->screens.winPanel) Gm()->screens.winPanel();
     if (auto* events = EventManagerGauntlet::instance()) events->GauntletFTUEEndOfWave();
 }
 
 void FightActionManagerGauntlet::EnableLoseCanvas() {
+    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->DisableLevelEndCanvas();
     if (!Gm()->ReviveAllowed()) {
         EnableRunEndCanvas(false);
         return;

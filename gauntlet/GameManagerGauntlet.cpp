@@ -18,11 +18,13 @@
 #include "gauntlet/FightActionManagerGauntlet.h"
 #include "gauntlet/GauntletReportFacts.h"
 #include "gauntlet/GauntletStateReport.h"
+#include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
 #include "gauntlet/RunRewardPayout.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
+#include "gauntlet/XPManagerGauntlet.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/VandrelSDK.h"
@@ -110,12 +112,17 @@ void GameManagerGauntlet::HandleBeforeMergeOperations() {
     }
     GenerateEnemy();
     SwitchState(GameStates::merge);
+    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->OfferRunStartChoice();
 }
 
 void GameManagerGauntlet::GeneratePlayer() {
     SaveData save = Save().Load();
     levelStartPlayerSpinners = save.spinners;
     hasLevelStartSnapshot = true;
+    // Before any spinner is made, so a new spinner's health asks this run's
+    // power-ups, not the ones a previous scene left.
+    AbilityManager::Get().LoadOwnedAbilities(save.abilitySaveData);
+    PowerUpManager::Get().LoadOwnedPowerUps(save.powerUpSaveData);
     SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
     if (!spawner) return;
     const bool inFight = save.pendingResult != PendingResult::none && save.pendingWave == Wave();
@@ -129,8 +136,6 @@ void GameManagerGauntlet::GeneratePlayer() {
         for (const SpinnerSaveData& s : fromStart ? save.waveStartSpinners : save.spinners)
             spawner->SpawnPlayerSpinner(s, false);
     }
-    AbilityManager::Get().LoadOwnedAbilities(save.abilitySaveData);
-    PowerUpManager::Get().LoadOwnedPowerUps(save.powerUpSaveData);
 }
 
 void GameManagerGauntlet::GenerateEnemy() {
@@ -220,7 +225,9 @@ void GameManagerGauntlet::SwitchState(GameStates state) {
         } else {
             Save().SetPendingResult(ReviveAllowed() ? PendingResult::lostReviveOpen : PendingResult::none, Wave());
         }
-        if (fight) fight->EnableLevelEndCanvas(false);
+        // A won wave gathers its experience first; the bar hands back.
+        if (won && XPManagerGauntlet::instance()) XPManagerGauntlet::instance()->GatherAllXPs();
+        else if (fight) fight->EnableLevelEndCanvas(false);
         return;
     }
     currentGameState = state;

@@ -7,6 +7,7 @@
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/GauntletProgressReport.h"
 #include "gauntlet/GridPointGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
@@ -74,7 +75,7 @@ json GauntletStateReport::Describe() {
     const SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
     if (!gm || !spawner) return json::object();
     using GS = GameSettingsGauntlet;
-    return {{"run", GS::CurrentRunIndex.Get()},
+    json out = {{"run", GS::CurrentRunIndex.Get()},
             {"wave", gm->Wave()},
             {"waves", gm->WaveCount()},
             {"gameState", GameStateName(gm->currentGameState)},
@@ -84,4 +85,6 @@ json GauntletStateReport::Describe() {
             {"revived", GS::GauntletRevived.Get() != 0},
             {"board", Entries(gm->spawnedPlayerSpinners, spawner->playerGridPositions)},
             {"enemies", Entries(gm->spawnedEnemySpinners, spawner->enemyGridPositions)}};
+    GauntletProgressReport::AddTo(out);
+    return out;
 }

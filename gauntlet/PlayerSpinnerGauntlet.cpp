@@ -16,6 +16,7 @@
 #include "gauntlet/EnemySpinnerGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
@@ -130,5 +131,16 @@ void PlayerSpinnerGauntlet::GetHit(float amount, CharacterBaseGauntlet* hitter, 
 
 void PlayerSpinnerGauntlet::AfterDeath() {
     FlyOut(1);
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->PlayerSpinnerGone(*this);
+    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    if (!gm) return;
+    gm->PlayerSpinnerGone(*this);
+    // The survivor power-up: a replacement some levels below the best of the
+    // fight's start, off the cells, joining the fight on its next frame.
+    const int drop = PowerUpManager::Get().CheckForSurvivor(*this);
+    SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
+    if (drop <= 0 || !spawner) return;
+    PlayerSpinnerGauntlet& replacement = spawner->CreatePlayer(gm->highestPlayerSpinnerOnTheBoard - drop, object().transform.position());
+    if (replacement.rb) replacement.rb->SetKinematic(false);
+    gm->spawnedPlayerSpinners.push_back(&replacement);
+    gm->SavePlayerSpinners();
 }

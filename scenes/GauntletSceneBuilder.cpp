@@ -9,6 +9,7 @@
 #include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Scene.h"
 #include "scenes/BoardCameras.h"
+#include "scenes/ui/GauntletProgressBuilder.h"
 #include "scenes/ui/GauntletScreensBuilder.h"
 
 void GauntletSceneBuilder::Build(eng::Scene& scene) {
@@ -23,4 +24,5 @@ void GauntletSceneBuilder::Build(eng::Scene& scene) {
     controller.AddComponent<MergeActionManagerGauntlet>();
     scene.CreateObject("ParticalManager").AddComponent<ParticalManager>();
     GauntletScreensBuilder::Build(scene, controller, gm);
+    GauntletProgressBuilder::Build(scene, controller);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "foundation/CustomSingleton.h"
 #include "services/AdResultSubscription.h"
@@ -111,6 +112,18 @@ public:
     // `kind`: "spinner" or "boss".
     void GauntletCashEarnOnHit(const std::string& kind, int amount, int playerLevel, int enemyLevel);
     void GauntletCashSpentSpawningSpinners(float amount, int spinnerLevel);
+
+    // Power-ups, experience and abilities ("game_action"; EventManagerGauntletProgress.cpp).
+    void GauntletModePowerUpShown(int reRollCount, const std::vector<std::string>& powerUps);
+    void GauntletXPLevelUp(int XPLevel);
+    void GauntletSelectPowerUp(int XPLevel, const std::string& powerUpName);
+    void GauntletReRollClick();
+    void GauntletReRollSuccsess();
+    void FreePowerUpShowed(const std::string& powerUpName, int powerUpLevel);
+    void FreePowerUpRVClick(const std::string& powerUpName, int powerUpLevel);
+    void FreePowerUpClaim(const std::string& powerUpName, int powerUpLevel);
+    void FreePowerUpNoThanks(const std::string& powerUpName, int powerUpLevel);
+    void GauntletAbilityUse(const std::string& abilityName);
 
 private:
     void OnInterstitialFailed(const VandrelAdError& error);

@@ -26,7 +26,8 @@ using json = nlohmann::json;
 const std::set<std::string>& NotReachedYet() {
     static const std::set<std::string> rows = {
         // Sent by the game, not reached by these sessions (see docs/analytics.md).
-        "EndOfLevelInterstitialFailed", "ISSucceedEndOfWave", "ISFailedEndOfWave", "ISRequestedIdleAd",
+        "EndOfLevelInterstitialFailed", "ISRequestedEndOfWave", "ISSucceedEndOfWave", "ISFailedEndOfWave",
+        "ISRequestedIdleAd",
         "ISSucceedIdleAd", "ISFailedIdleAd",
         // Reported by operations whose callers (level-up, free power-up, free
         // ability points) are not built yet.
@@ -169,14 +170,17 @@ wait 5
 quit
 )";
 
-// The gauntlet's exit pop-up answered both ways, then a wave with the
-// rewarded purchase failing and succeeding and the wave-won panel's video
-// failing before the decline.
+// The gauntlet's exit pop-up answered both ways (the run starts at the
+// chapter the earlier runs reached: one of the three buttons shows), then a
+// wave with the rewarded purchase failing and succeeding and the wave-won
+// panel's video failing before the decline.
 const std::string kGauntletWaves = std::string(R"(clock set 2024-01-01T00:00:00Z
 wait 2
 load 2
 step 5
 tap normalModeButton
+tap hardModeButton
+tap extremeModeButton
 wait 1
 tap exitButton
 step 5
@@ -197,8 +201,9 @@ ad rewarded success
 tap SpawnRV
 wait 2
 ad interstitial fail
+ad rewarded fail
 tap fightButton
-)") + Repeat("wait 2\ntap gauntletCoin2XButton\n", 15) + "tap gauntletNoThanksButton\nwait 3\nquit\n";
+)") + Repeat("wait 2\ntap powerUpCard0\ntap freeOfferNoThanksButton\ntap gauntletCoin2XButton\n", 15) + "tap gauntletNoThanksButton\nwait 3\nquit\n";
 
 // A lost wave on a one-spinner board: the revive video fails, gems revive,
 // the second loss ends the run, whose doubling video fails and then pays.

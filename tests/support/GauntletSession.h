@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/storage/AtomicFile.h"
 #include "support/HeadlessGame.h"
@@ -14,10 +15,20 @@ inline nlohmann::json Gauntlet(HeadlessGame& g) { return g.State()["gauntlet"]; 
 
 inline bool Showing(HeadlessGame& g, const char* screen) { return Contains(g.State()["screens"], screen); }
 
-// Steps a quarter second at a time until `screen` shows, at most `seconds`.
+// Takes the first card of a level-up screen on the way and declines its
+// free offer.
+inline void PassLevelUp(HeadlessGame& g) {
+    const nlohmann::json buttons = g.State()["buttons"];
+    if (Contains(buttons, "powerUpCard0")) g.Run("tap powerUpCard0");
+    else if (Contains(buttons, "freeOfferNoThanksButton")) g.Run("tap freeOfferNoThanksButton");
+}
+
+// Steps a quarter second at a time until `screen` shows, at most `seconds`,
+// passing level-up screens on the way unless one is what it waits for.
 inline bool WaitFor(HeadlessGame& g, const char* screen, double seconds = 90) {
     for (double t = 0; t < seconds; t += 0.25) {
         if (Showing(g, screen)) return true;
+        if (std::string(screen) != "LevelUpCanvas" && Showing(g, "LevelUpCanvas")) PassLevelUp(g);
         g.Run("step 15");
     }
     return Showing(g, screen);
