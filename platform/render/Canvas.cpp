@@ -182,9 +182,11 @@ struct Canvas::Impl {
                 out.push_back({static_cast<float>(static_cast<int>(p.x + snap)), static_cast<float>(static_cast<int>(p.y + snap))});
             return out;
         };
-        ConvexRows out(onPixels(outer));
-        ConvexRows in(onPixels(inner));
-        const bool hole = inner.size() >= 3;
+        const std::vector<Vec2> outerPixels = onPixels(outer), innerPixels = onPixels(inner);
+        const bool hole = !inner.empty();
+        if (!ConvexRows::IsConvex(outerPixels) || (hole && !ConvexRows::IsConvex(innerPixels))) return false;
+        ConvexRows out(outerPixels);
+        ConvexRows in(innerPixels);
         const int y0 = std::max(0, static_cast<int>(std::ceil(out.top() - 0.5f)));
         const int y1 = std::min(static_cast<int>(output.y), static_cast<int>(std::ceil(out.bottom() - 0.5f)));
         rows.clear();

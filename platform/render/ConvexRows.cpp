@@ -1,6 +1,7 @@
 #include "platform/render/ConvexRows.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -23,6 +24,25 @@ ConvexRows::ConvexRows(std::span<const Vec2> outline) {
         b_.points.push_back(outline[i]);
         if (i == last) break;
     }
+}
+
+bool ConvexRows::IsConvex(std::span<const Vec2> outline) {
+    const size_t n = outline.size();
+    if (n < 3) return false;
+    int sign = 0;
+    float turned = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % n], c = outline[(i + 2) % n];
+        const Vec2 u = b - a, v = c - b;
+        const float cross = u.x * v.y - u.y * v.x;
+        if (std::abs(cross) <= 1e-6f * (u.Length() * v.Length() + 1e-12f)) continue;
+        const int s = cross > 0 ? 1 : -1;
+        if (sign != 0 && s != sign) return false;
+        sign = s;
+        turned += std::atan2(std::abs(cross), u.x * v.x + u.y * v.y);
+    }
+    // Once round, not twice (a loop that winds over itself turns further).
+    return sign != 0 && turned < 2 * kPi + 1e-2f;
 }
 
 bool ConvexRows::Chain::At(float y, float& x) {

@@ -12,6 +12,10 @@ namespace eng {
 class ConvexRows {
 public:
     explicit ConvexRows(std::span<const Vec2> outline);
+    // Whether the outline turns one way all round (straight runs allowed):
+    // what the spans assume. A band's inner edge folds over itself where the
+    // band is wider than its corners are round.
+    static bool IsConvex(std::span<const Vec2> outline);
     float top() const { return top_; }
     float bottom() const { return bottom_; }
     // The outline's extent along the line y; false when the line misses it.

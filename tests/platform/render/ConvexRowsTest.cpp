@@ -40,4 +40,14 @@ TEST(ConvexRows, SpansOfEitherWindingFollowBothChainsFromTheTopDown) {
     EXPECT_FALSE(ConvexRows(std::vector<Vec2>{{0, 0}, {1, 1}}).Span(0.5f, l, r));  // no area
 }
 
+// The spans need one turn round, one way; a band's inner edge that folded
+// over itself (corners rounder than the band is thin) is left to triangles.
+TEST(ConvexRows, ConvexityAcceptsStraightRunsAndRefusesFoldsAndDents) {
+    EXPECT_TRUE(ConvexRows::IsConvex(std::vector<Vec2>{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_TRUE(ConvexRows::IsConvex(std::vector<Vec2>{{0, 0}, {0, 10}, {10, 10}, {10, 0}}));
+    EXPECT_FALSE(ConvexRows::IsConvex(std::vector<Vec2>{{0, 0}, {10, 0}, {5, 2}, {10, 10}, {0, 10}}));  // a dent
+    EXPECT_FALSE(ConvexRows::IsConvex(std::vector<Vec2>{{0, 0}, {10, 10}, {10, 0}, {0, 10}}));         // crossed
+    EXPECT_FALSE(ConvexRows::IsConvex(std::vector<Vec2>{{0, 0}, {1, 1}}));
+}
+
 }  // namespace
