@@ -217,14 +217,12 @@ AnalyticsFunnels AnalyticsFunnels::Count(const std::vector<Json>& events, const 
     return out;
 }
 
-namespace {
-std::string Number(double v) {
+std::string AnalyticsFunnels::NumberText(double v) {
     char text[32];
     if (v == static_cast<double>(static_cast<long long>(v))) std::snprintf(text, sizeof text, "%lld", static_cast<long long>(v));
     else std::snprintf(text, sizeof text, "%.2f", v);
     return text;
 }
-}  // namespace
 
 std::string AnalyticsFunnels::Text() const {
     std::string out = "analytics: " + std::to_string(events) + " events from " + std::to_string(filesRead) +
@@ -240,7 +238,7 @@ std::string AnalyticsFunnels::Text() const {
         for (const Row& r : s.rows) {
             std::string line = r.label + std::string(width - r.label.size(), ' ');
             for (size_t i = 0; i < r.values.size(); ++i) {
-                const std::string n = Number(r.values[i]);
+                const std::string n = NumberText(r.values[i]);
                 const size_t w = std::max<size_t>(10, s.columns[i].size());
                 line += "  " + std::string(w > n.size() ? w - n.size() : 0, ' ') + n;
             }
