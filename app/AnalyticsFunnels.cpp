@@ -168,9 +168,10 @@ void CountGauntlet(const AnalyticsCatalogue::Row& row, const Json& event, Table&
         if (StartsWith(wave, "wave_")) waves[std::atoi(wave.c_str() + 5)] += 1;
     } else if (op == "GauntletRunEnd") table.Add("runs ended", 0);
     // Every run end is claimed once, doubled or not; its win status tells a won run.
-    else if ((op == "GauntletDiamondMultiplierNoThanks" || op == "GauntletDiamondMultiplierEarn") &&
-             Part(event, "dimension1") == "win")
-        table.Add("runs won", 0);
+    else if (op == "GauntletDiamondMultiplierNoThanks" || op == "GauntletDiamondMultiplierEarn") {
+        table.Add("run rewards claimed", 0);
+        if (Part(event, "dimension1") == "win") table.Add("runs won", 0);
+    }
 }
 
 // Main steps by their element, the gauntlet's by number and element (two
@@ -192,7 +193,8 @@ AnalyticsFunnels AnalyticsFunnels::Count(const std::vector<Json>& events, const 
         interstitials.List(placement);
     Table economy("Economy by currency and source", {"in", "out"});
     Table gauntlet("Gauntlet", {"count"});
-    for (const char* label : {"entered", "runs started", "runs ended", "runs won"}) gauntlet.List(label);
+    for (const char* label : {"entered", "runs started", "runs ended", "run rewards claimed", "runs won"})
+        gauntlet.List(label);
     std::map<int, double> waves;
 
     for (const Json& event : events) {
@@ -215,14 +217,12 @@ AnalyticsFunnels AnalyticsFunnels::Count(const std::vector<Json>& events, const 
     return out;
 }
 
-namespace {
-std::string Number(double v) {
+std::string AnalyticsFunnels::NumberText(double v) {
     char text[32];
     if (v == static_cast<double>(static_cast<long long>(v))) std::snprintf(text, sizeof text, "%lld", static_cast<long long>(v));
     else std::snprintf(text, sizeof text, "%.2f", v);
     return text;
 }
-}  // namespace
 
 std::string AnalyticsFunnels::Text() const {
     std::string out = "analytics: " + std::to_string(events) + " events from " + std::to_string(filesRead) +
@@ -238,7 +238,7 @@ std::string AnalyticsFunnels::Text() const {
         for (const Row& r : s.rows) {
             std::string line = r.label + std::string(width - r.label.size(), ' ');
             for (size_t i = 0; i < r.values.size(); ++i) {
-                const std::string n = Number(r.values[i]);
+                const std::string n = NumberText(r.values[i]);
                 const size_t w = std::max<size_t>(10, s.columns[i].size());
                 line += "  " + std::string(w > n.size() ? w - n.size() : 0, ' ') + n;
             }

@@ -33,4 +33,6 @@ struct AnalyticsFunnels {
 
     // Plain text, one aligned table per section.
     std::string Text() const;
+    // A value as the tables show it: whole numbers bare, others with two decimals.
+    static std::string NumberText(double v);
 };

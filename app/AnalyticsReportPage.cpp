@@ -21,13 +21,6 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-std::string Number(double v) {
-    char text[32];
-    if (v == static_cast<double>(static_cast<long long>(v))) std::snprintf(text, sizeof text, "%lld", static_cast<long long>(v));
-    else std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
-}
-
 // A column keeps its colour in every section: failures red, successes and
 // inflows green.
 const char* Colour(const std::string& column) {
@@ -61,7 +54,7 @@ std::string SectionHtml(const AnalyticsFunnels::Section& s) {
             char bar[160];
             std::snprintf(bar, sizeof bar, "<div class=\"bar\" style=\"width:%.1f%%;background:%s\"></div>", share * 100,
                           r.values[i] > 0 ? Colour(s.columns[i]) : "transparent");
-            html += "<td class=\"n\">" + Number(r.values[i]) + "</td><td class=\"track\">" + bar + "</td>";
+            html += "<td class=\"n\">" + AnalyticsFunnels::NumberText(r.values[i]) + "</td><td class=\"track\">" + bar + "</td>";
         }
         html += "</tr>\n";
     }
