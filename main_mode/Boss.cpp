@@ -75,8 +75,10 @@ void Boss::GetHit(CharacterBase* hitter, const eng::Contact& collision, float da
 void Boss::Die() {
     if (destroyed) return;
     health = 0;
-    // Scrap particles come with the scrap upgrade feature.
-    if (LevelState* gm = LevelState::instance()) std::erase(gm->enemies, this);
+    if (LevelState* gm = LevelState::instance()) {
+        std::erase(gm->enemies, this);
+        gm->enemyDestroyed.Raise(*this);
+    }
     currentTarget = nullptr;
     if (auto* collider = object().GetComponent<eng::CircleCollider>()) collider->isTrigger = true;
     playingDead = true;

@@ -46,8 +46,10 @@ void EnemySpinner::GetHit(CharacterBase* hitter, const eng::Contact& collision, 
 void EnemySpinner::DestroySpinner() {
     if (destroyed) return;
     SpinnerBase::DestroySpinner();
-    // Scrap particles come with the scrap upgrade feature.
-    if (LevelState* gm = LevelState::instance()) std::erase(gm->enemies, this);
+    if (LevelState* gm = LevelState::instance()) {
+        std::erase(gm->enemies, this);
+        gm->enemyDestroyed.Raise(*this);
+    }
     if (spinnerCollider) spinnerCollider->isTrigger = true;  // nothing bounces off it any more
     ChallengeProgress::Report(ChallengeType::Kill, 1);
     ForgetTargetOf(currentTarget);

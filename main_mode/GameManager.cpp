@@ -33,6 +33,10 @@ void GameManager::Awake() {
     // The arena's fighter report samples this mode's rosters.
     BattlePhysics::SetRoster(&FightRoster::Samples);
     ReportContext::mainFightActive = [this] { return fightStartedBool; };
+    // Every defeated enemy spinner or boss pays its scrap into the level's count.
+    enemyDestroyed.Add([](const CharacterBase& fighter) {
+        if (ScrapManager* scrap = ScrapManager::instance()) scrap->EmitPartical(fighter);
+    });
 }
 
 void GameManager::Start() {

@@ -38,6 +38,8 @@ public:
     // scrap reward at the start).
     eng::Signal<> fightStarted;
     eng::Signal<> fightEnded;
+    // Raised once for each enemy spinner or boss as it is defeated.
+    eng::Signal<const CharacterBase&> enemyDestroyed;
     // Shown behind the arena, one at a time by the level index.
     std::vector<eng::Object*> backgrounds;
 

@@ -13,6 +13,7 @@
 #include "foundation/settings/GameSettings.h"
 #include "main_mode/CashMultiplier.h"
 #include "main_mode/GameManager.h"
+#include "main_mode/ScrapManager.h"
 #include "main_mode/LevelEndScript.h"
 #include "main_mode/PlayerSpinner.h"
 #include "main_mode/UIManager.h"
@@ -109,6 +110,8 @@ TEST(LevelFlowScenario, NewInstallWinsTheFirstLevelDeclinesAndGoesOn) {
     ASSERT_TRUE(levelCoins);
     EXPECT_EQ((*levelCoins)["action"], "win");
     EXPECT_FLOAT_EQ((*levelCoins)["value"].get<float>(), hits);
+    // The knocked-out level-1 enemy paid its scrap: level x 10.
+    EXPECT_EQ(ScrapManager::instance()->levelTotalSpinnerScrapCount, 10);
 
     // After a win the scrap upgrade view comes first; its home button leads to the board.
     ASSERT_TRUE(game.Run("tap noThanksButton\nstep 5"));
