@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/SettingsStore.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/SaveSystem.h"
@@ -171,8 +172,12 @@ TEST_F(RunSaveTest, VersionFourSixHardResets) {
     WriteFile(R"({"spinners":[],"runSaveData":[{"numOfWins":3,"maxLevelReached":2,"numOfAttempts":1}],"version":"4.6"})");
     mgr.Load();
     GS::GauntletFeatureEntered.Set(1);
+    SettingsStore::Get().SetInt("GauntletUE3", 1);  // a per-iteration step already sent
+    SettingsStore::Get().SetInt("GauntletFTUE5", 1);
     mgr.CheckVersion();
     EXPECT_FALSE(GS::GauntletFeatureEntered.Has());
+    EXPECT_FALSE(SettingsStore::Get().HasKey("GauntletUE3"));
+    EXPECT_TRUE(SettingsStore::Get().HasKey("GauntletFTUE5"));  // once per install stays
     EXPECT_EQ(mgr.save.runSaveData[0].numOfWins, 0);
     EXPECT_TRUE(mgr.save.shouldReset);
     EXPECT_EQ(mgr.Load().version, SaveManagerGauntlet::CurrentVersion());
