@@ -285,9 +285,13 @@ TEST(GauntletRunScreens, TheLastWaveWonShowsTheBadgeOfTheWins) {
         const int sum = 20 * 21 / 2;
         EXPECT_EQ(s["texts"]["gemCountTextWin"], std::to_string(c.winsBefore == 0 ? sum : c.winsBefore == 1 ? sum * 2 : sum * 3));
         EXPECT_TRUE(Contains(s["screens"], "RunEndCanvas"));
-        EXPECT_TRUE(HasEvent(Events(g), "ftue", std::string("gauntlet_") +
+        const std::vector<json> events = Events(g);
+        EXPECT_TRUE(HasEvent(events, "ftue", std::string("gauntlet_") +
                                                  (c.winsBefore == 0 ? "normal" : c.winsBefore == 1 ? "hard" : "extreme") +
                                                  "_mode_win", c.step));
+        // The chapter names the run's difficulty: 1 normal, 2 hard, 3 extreme.
+        const std::string chapter = "chapter_1_" + std::to_string(c.winsBefore == 0 ? 1 : c.winsBefore == 1 ? 2 : 3);
+        EXPECT_TRUE(HasEvent(events, "gauntlet_run_end", chapter, "waves_cleared_20")) << chapter;
         EXPECT_EQ(s["texts"].contains("hardModeUnlocked"), c.winsBefore == 0);
         EXPECT_TRUE(s["texts"].contains(std::string(c.badge) + "Rank")) << c.badge;
         for (const char* other : {"bronzeBadgeWin", "silverBadgeWin", "goldBadgeWin"}) {
