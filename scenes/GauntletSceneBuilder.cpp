@@ -8,6 +8,7 @@
 #include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Scene.h"
 #include "scenes/BoardCameras.h"
+#include "scenes/ui/GauntletEventScreensBuilder.h"
 #include "scenes/ui/GauntletScreensBuilder.h"
 
 void GauntletSceneBuilder::Build(eng::Scene& scene) {
@@ -21,4 +22,5 @@ void GauntletSceneBuilder::Build(eng::Scene& scene) {
     controller.AddComponent<MergeActionManagerGauntlet>();
     scene.CreateObject("ParticalManager").AddComponent<ParticalManager>();
     GauntletScreensBuilder::Build(scene, controller, gm);
+    GauntletEventScreensBuilder::Build(scene, gm);
 }

@@ -96,6 +96,7 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     eng::Object& popups = UiFactory::Canvas(scene, "PopupCanvas", kPopupCanvasOrder);
     SceneDressingBuilder::Build(scene, popups, gm);
     BuildPopups(scene, popups, ui, gm);
+    GauntletEntryBuilder::BuildPopUps(scene, popups, gm);
     MetaUiBuilder::Build(scene, hud, popups, ui, gm);
     SkillsAndMetaBuilder::Build(scene, safe, hud, popups, ui, gm);
 }
