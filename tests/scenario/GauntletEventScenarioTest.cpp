@@ -197,3 +197,18 @@ TEST(GauntletEventScenario, IntroEntersTheGauntletAndTheTeaserSchedulesItsRemind
     EXPECT_EQ(g.State()["scene"], 2);
     EXPECT_EQ(g.State()["settings"]["GauntletFeatureEntered"], 1);
 }
+
+// In the gauntlet when the occurrence has closed: the run-start screen
+// opens the event-over panel, which leads back to the main mode.
+TEST(GauntletEventScenario, RunStartAfterTheOccurrenceClosedShowsTheEventOverPanel) {
+    TempDir dir("event");
+    HeadlessGame g(dir.path());
+    Boot(g);
+    OpenFirstOccurrence(g);
+    ASSERT_TRUE(g.Run("clock advance 90000\nload 2\nstep 5"));
+    ASSERT_TRUE(Showing(g, "FeatureEndsPanel"));
+    EXPECT_EQ(Text(g, "featureEndsTimer").rfind("Come back in ", 0), 0u) << Text(g, "featureEndsTimer");
+    EXPECT_NE(Text(g, "featureEndsTimer").find("to play again!"), std::string::npos);
+    ASSERT_TRUE(g.Run("tap featureEndsButton\nwait 1"));
+    EXPECT_EQ(g.State()["scene"], 1);
+}
