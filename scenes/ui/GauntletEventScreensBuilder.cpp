@@ -9,6 +9,7 @@
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/NewAbilityCollectionGauntlet.h"
 #include "gauntlet/RunStartPowerButton.h"
+#include "gauntlet/SettingsPanelGauntlet.h"
 #include "gauntlet/TutorialManagerGauntlet.h"
 #include "gauntlet/UpgradeAbilityTutorialGauntlet.h"
 #include "platform/core/Object.h"
@@ -156,6 +157,31 @@ void BuildCastLesson(eng::Scene& scene, eng::Object& popups, TutorialManagerGaun
     lessons.panel.castAbilityHand = &Hand(scene, popups, "castAbilityHand", {{0.2f, 0.8f}, {72, 72}, {}});
 }
 
+// A switch row: the button with its "on" and "off" forms.
+eng::UiButton& Switch(eng::Scene& scene, eng::Object& body, const std::string& name, const char* label, float y,
+                      eng::Object*& on, eng::Object*& off) {
+    eng::UiButton& b = Button(scene, body, name, label, {{0.5f, 0}, {300, 70}, {0, y}}, eng::UiStyle::kBlue, 26);
+    on = &UiFactory::Text(scene, b.object(), name + "OnText", "ON", {{1, 0.5f}, {70, 40}, {-40, 0}}, 22).object();
+    off = &UiFactory::Text(scene, b.object(), name + "OffText", "OFF", {{1, 0.5f}, {70, 40}, {-40, 0}}, 22).object();
+    return b;
+}
+
+void BuildSettings(eng::Scene& scene, eng::Object& popups, eng::Object* hud) {
+    eng::Object& body = UiFactory::ModalPanel(scene, popups, "SettingsPanelGauntlet", "gauntletSettingsDimmer", {420, 360});
+    auto& panel = body.parent()->AddComponent<SettingsPanelGauntlet>();
+    panel.parent = body.parent();
+    UiFactory::Text(scene, body, "gauntletSettingsTitle", "SETTINGS", {{0.5f, 0}, {300, 60}, {0, 24}}, 40);
+    Switch(scene, body, "gauntletSoundSlider", "SOUND", 110, panel.soundOn, panel.soundOff)
+        .AddListener([&panel] { panel.ToogleSound(); });
+    Switch(scene, body, "gauntletHapticSlider", "VIBRATION", 200, panel.hapticOn, panel.hapticOff)
+        .AddListener([&panel] { panel.ToogleVibration(); });
+    Button(scene, body, "gauntletSettingsCloseButton", "X", {{1, 0}, {60, 60}, {-12, 12}}, eng::UiStyle::kRed)
+        .AddListener([&panel] { panel.DisablePanel(); });
+    if (hud)
+        Button(scene, *hud, "gauntletSettingButton", "SET", {{0.92f, 0.05f}, {80, 70}, {}}, eng::UiStyle::kBlue, 24)
+            .AddListener([&panel] { panel.EnablePanel(); });
+}
+
 }  // namespace
 
 void GauntletEventScreensBuilder::Build(eng::Scene& scene, GameManagerGauntlet& gm) {
@@ -169,4 +195,5 @@ void GauntletEventScreensBuilder::Build(eng::Scene& scene, GameManagerGauntlet& 
     BuildCollection(scene, *popups, lessons, upgradeLesson);
     BuildFeatureEnds(scene, *popups);
     BuildCastLesson(scene, *popups, lessons);
+    BuildSettings(scene, *popups, scene.Find("GauntletHUD"));
 }

@@ -212,3 +212,27 @@ TEST(GauntletEventScenario, RunStartAfterTheOccurrenceClosedShowsTheEventOverPan
     ASSERT_TRUE(g.Run("tap featureEndsButton\nwait 1"));
     EXPECT_EQ(g.State()["scene"], 1);
 }
+
+// Both settings screens store the negation of the switch as read: a stored
+// "true" reads as off, so one tap turns it on.
+TEST(GauntletEventScenario, SettingsSwitchesTurnAnUnreadableOnWithOneTap) {
+    struct Case {
+        const char *scene, *open, *sound, *haptic;
+    };
+    const Case cases[] = {{"1", "SettingButton", "soundSlider", "hapticSlider"},
+                          {"2", "gauntletSettingButton", "gauntletSoundSlider", "gauntletHapticSlider"}};  // (wave 2: on the board)
+    for (const Case& c : cases) {
+        TempDir dir("settings");
+        HeadlessGame g(dir.path());
+        ASSERT_TRUE(g.Run(std::string(kDailyRewardClaimedNow) + "wait 2\nset text Sound true\nset text Vibration true\nset int GauntletLevelIndex 2\nload " +
+                          c.scene + "\nwait 1\ntap " + c.open));
+        EXPECT_TRUE(g.State()["texts"].contains(std::string(c.haptic) + "OffText")) << c.scene;
+        ASSERT_TRUE(g.Run(std::string("tap ") + c.sound + "\ntap " + c.haptic));
+        const json s = g.State();
+        EXPECT_EQ(s["settings"]["Sound"], "True") << c.scene;
+        EXPECT_EQ(s["settings"]["Vibration"], "True") << c.scene;
+        EXPECT_TRUE(s["texts"].contains(std::string(c.haptic) + "OnText")) << c.scene;
+        ASSERT_TRUE(g.Run(std::string("tap ") + c.haptic));
+        EXPECT_EQ(g.State()["settings"]["Vibration"], "False") << c.scene;
+    }
+}
