@@ -12,7 +12,11 @@ class HeadlessDriver;
 // `state` it shows: starts the run, buys while a cell is free and coins
 // allow, merges equal pairs, fights, doubles the wave coins on every third
 // wave (video) and declines otherwise, revives by video from wave 5 on, and
-// claims the run end. One CSV row a wave, one summary line a run.
+// claims the run end. Before each run it moves the clock into an open event
+// occurrence when the schedule is closed, and buys permanent upgrades: the
+// spawn level while the gems allow, then the cheapest ability level (card
+// order on a tie) while the ability points allow. One CSV row a wave, one
+// summary line a run (with the levels the run started with).
 class GauntletAutoplay {
 public:
     static constexpr double kFightCapSeconds = 120;  // game seconds
@@ -30,6 +34,7 @@ public:
         int run = 0, wavesReached = 0, wins = 0;
         bool completed = false;
         int gemsPaid = 0, abilityPointsPaid = 0;
+        std::string levels;  // ability and spawn levels the run started with
     };
 
     GauntletAutoplay(GameApp& app, HeadlessDriver& driver) : app_(app), driver_(driver) {}
@@ -46,6 +51,10 @@ private:
     void Prepare();
     bool MergeOnePair(const nlohmann::json& board);
     bool EndRun(RunSummary& run, std::string& error);
+    // Between runs (GauntletAutoplayEvent.cpp): into an open occurrence,
+    // and the permanent upgrades bought by the rule.
+    bool EnsureEventOpen(std::string& error);
+    std::string BuyUpgrades();
 
     GameApp& app_;
     HeadlessDriver& driver_;
