@@ -83,4 +83,5 @@ void AbilityCollectionUpgradeItem::FreeUpgradeButtonClicked() {
 void AbilityCollectionUpgradeItem::Highlight() {
     SetActive(cardUnlockHighlight, false);
     SetActive(cardUnlockHighlight, true);
+    Invoke("HideHighlight", kHighlightSeconds, [this] { SetActive(cardUnlockHighlight, false); }, false);
 }

@@ -15,6 +15,7 @@ class NewAbilityCollectionGauntlet;
 class AbilityCollectionUpgradeItem : public eng::Component {
 public:
     enum class CollectionUpgradeItemType { ability = 0, upgrade = 1 };
+    static constexpr float kHighlightSeconds = 0.6f;  // real seconds the bought card glows
 
     CollectionUpgradeItemType collectionUpgradeItemType = CollectionUpgradeItemType::ability;
     int abilityType = 0;  // AbilityTypes of the ability shown

@@ -91,6 +91,7 @@ void GauntletEnterButton::SetUpButton() {
         }
     }
     SetActive(floatingText, currentState == ButtonState::locked);
+    SetActive(label, currentState != ButtonState::locked);
     SetActive(timer ? &timer->object() : nullptr, lastAtLevel_);
     ReportSpansOnce();
     if (openedWhileShown_ && BadgeShown() && GS::SurvivorActivePopUpLaterButtonPressed.Get() == 0) {
@@ -164,6 +165,7 @@ void GauntletEnterButton::ButtonClickLockedAction() {
         notOpen->EnableCanvas();
     if (Events()) Events()->GauntletModeDisabledHUDButtonClicked();
     SetActive(floatingText, true);
+    SetActive(label, false);
 }
 
 void GauntletEnterButton::ButtonClickUnlockedAction() {

@@ -25,6 +25,7 @@ public:
     eng::Object* locked = nullptr;        // lock overlay
     eng::Object* floatingText = nullptr;  // short message, holds a text
     eng::UiText* floatingLabel = nullptr;
+    eng::Object* label = nullptr;  // the button's own caption, hidden while the message shows
     eng::Object* notificationBadge = nullptr;
     Timer* timer = nullptr;
     ButtonState currentState = ButtonState::locked;

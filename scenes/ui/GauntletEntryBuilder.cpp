@@ -69,9 +69,12 @@ void GauntletEntryBuilder::Build(eng::Scene& scene, eng::Object& hud) {
     badge.outlineWidth = 2;
     badge.object().SetActive(false);
     button.notificationBadge = &badge.object();
-    button.timer = &CountDown(scene, enter.object(), "gauntletEnterTimer", {{0.5f, 1}, {170, 44}, {0, 26}}, 17);
-    eng::UiText& message = UiFactory::Text(scene, enter.object(), "floatingText", "", {{0.5f, 1}, {170, 26}, {0, 62}}, 16);
+    button.timer = &CountDown(scene, enter.object(), "gauntletEnterTimer", {{0.5f, 1}, {170, 34}, {0, 29}}, 14);
+    // The message takes the label's place on the locked face.
+    button.label = enter.object().FindChild("GauntletEnterButtonText");
+    eng::UiText& message = UiFactory::Text(scene, enter.object(), "floatingText", "", {{0.5f, 0.5f}, {132, 46}, {}}, 14);
     message.color = eng::UiStyle::kGold;
+    message.raycastTarget = false;
     button.floatingText = &message.object();
     button.floatingLabel = &message;
     enter.AddListener([&button] { button.ButtonClicked(); });

@@ -70,21 +70,21 @@ Item& Card(eng::Scene& scene, eng::Object& body, NewAbilityCollectionGauntlet& s
     item.screen = &screen;
     item.collectionUpgradeItemType = i == 0 ? Item::CollectionUpgradeItemType::upgrade : Item::CollectionUpgradeItemType::ability;
     eng::Object& card = face.object();
-    item.cardName = &UiFactory::Text(scene, card, "cardName" + n, "", {{0, 0}, {250, 40}, {140, 12}}, 26);
+    item.cardName = &UiFactory::Text(scene, card, "cardName" + n, "", {{0, 0}, {320, 34}, {110, 8}}, 24);
     item.levelText = &UiFactory::Text(scene, card, "levelText" + n, "", {{0, 0.5f}, {90, 70}, {55, 0}}, 40);
-    item.description = &UiFactory::Text(scene, card, "description" + n, "", {{0, 0}, {250, 40}, {140, 52}}, 15);
-    item.stats = &UiFactory::Text(scene, card, "stats" + n, "", {{0, 0}, {250, 40}, {140, 88}}, 17);
-    item.upgradeButton = &Button(scene, card, "upgradeButton" + n, "", {{1, 0.5f}, {120, 80}, {-70, 0}}, eng::UiStyle::kGreen);
+    item.description = &UiFactory::Text(scene, card, "description" + n, "", {{0, 0}, {340, 28}, {110, 42}}, 13);
+    item.stats = &UiFactory::Text(scene, card, "stats" + n, "", {{0, 0}, {220, 34}, {110, 86}}, 16);
+    item.upgradeButton = &Button(scene, card, "upgradeButton" + n, "", {{1, 1}, {110, 56}, {-14, -10}}, eng::UiStyle::kGreen);
     item.upgradeCostText = &UiFactory::Text(scene, item.upgradeButton->object(), "upgradeCostText" + n, "",
-                                            {{0.5f, 0.5f}, {110, 60}, {}}, 28);
+                                            {{0.5f, 0.5f}, {100, 50}, {}}, 26);
     item.upgradeButton->AddListener([&item] { item.UpgradeButtonClicked(); });
     if (i > 0) {
-        item.freeUpgradeButton = &Button(scene, card, "freeUpgradeButton" + n, "FREE", {{1, 0.5f}, {120, 80}, {-70, 0}},
+        item.freeUpgradeButton = &Button(scene, card, "freeUpgradeButton" + n, "FREE", {{1, 1}, {110, 56}, {-14, -10}},
                                          eng::UiStyle::kOrange);
         item.freeUpgradeButton->object().SetActive(false);
         item.freeUpgradeButton->AddListener([&item] { item.FreeUpgradeButtonClicked(); });
     }
-    auto& up = Deco(scene, card, "levelUpIcon" + n, {{1, 0}, {26, 26}, {-18, 8}}, eng::UiStyle::kGreen);
+    auto& up = Deco(scene, card, "levelUpIcon" + n, {{1, 0}, {22, 22}, {-14, 8}}, eng::UiStyle::kGreen);
     up.shape = eng::UiImage::Shape::Circle;
     item.levelUpIcon = &up.object();
     item.cardUnlockHighlight = &Mask(scene, card, ("cardHighlight" + n).c_str(), {{0.5f, 0.5f}, {470, 136}, {}});
@@ -93,7 +93,7 @@ Item& Card(eng::Scene& scene, eng::Object& body, NewAbilityCollectionGauntlet& s
 
 void BuildCollection(eng::Scene& scene, eng::Object& popups, TutorialManagerGauntlet& lessons,
                      UpgradeAbilityTutorialGauntlet& upgradeLesson) {
-    eng::Object& body = UiFactory::ModalPanel(scene, popups, "AbilityCollection", "abilityCollectionDimmer", {500, 800});
+    eng::Object& body = UiFactory::ModalPanel(scene, popups, "AbilityCollection", "abilityCollectionDimmer", {500, 860});
     auto& screen = body.parent()->AddComponent<NewAbilityCollectionGauntlet>();
     screen.parent = body.parent();
     UiFactory::Text(scene, body, "abilityCollectionTitle", "UPGRADES", {{0.5f, 0}, {400, 60}, {0, 20}}, 44).color = eng::UiStyle::kGold;
@@ -105,10 +105,10 @@ void BuildCollection(eng::Scene& scene, eng::Object& popups, TutorialManagerGaun
                                   eng::UiStyle::kRed);
     close.AddListener([&screen] { screen.DisableCanvas(); });
     lessons.panel.firstAbilitiesMask = &Mask(scene, body, "firstAbilitiesMask", {{0.5f, 0}, {480, 146}, {0, 295}});
-    lessons.panel.abilityClickHand = &Hand(scene, body, "abilityClickHand", {{1, 0}, {70, 70}, {-70, 330}});
-    upgradeLesson.freezeAbilityMask = &Mask(scene, body, "freezeAbilityMask", {{1, 0}, {140, 100}, {-70, 318}});
+    lessons.panel.abilityClickHand = &Hand(scene, body, "abilityClickHand", {{1, 0}, {64, 64}, {-150, 366}});
+    upgradeLesson.freezeAbilityMask = &Mask(scene, body, "freezeAbilityMask", {{1, 0}, {130, 74}, {-20, 362}});
     upgradeLesson.closeButtonMask = &Mask(scene, body, "closeButtonMask", {{0.5f, 1}, {240, 90}, {0, -14}});
-    eng::UiText& pop = UiFactory::Text(scene, body, "upgradeAbilityPopUp", "Upgrade FREEZE for free!", {{0.5f, 0}, {440, 40}, {0, 264}}, 24);
+    eng::UiText& pop = UiFactory::Text(scene, body, "upgradeAbilityPopUp", "Upgrade FREEZE for free!", {{0.5f, 1}, {440, 28}, {0, -106}}, 22);
     pop.color = eng::UiStyle::kGold;
     pop.object().SetActive(false);
     upgradeLesson.upgradeAbilityPopUp = &pop.object();
