@@ -155,6 +155,9 @@ public:
     void AppOpenAdSucceed();
     void AppOpenAdFailed(const std::string& failureReason);
 
+    // The gem shop (SpinnerMergeEventManagerShop.cpp).
+    void SpinnerShopBuySpinner(int cost);
+
 private:
     void OnInterstitialFailed(const VandrelAdError& error);
     void OnInterstitialSucceed(const VandrelAdSuccess& success);

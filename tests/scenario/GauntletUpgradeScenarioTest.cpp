@@ -10,6 +10,8 @@
 #include "gauntlet/NewAbilityCollectionGauntlet.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/TutorialManagerGauntlet.h"
+#include "meta/SpinnerShopGauntlet.h"
+#include "meta/SpinnerShopItem.h"
 #include "platform/storage/AtomicFile.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
@@ -185,4 +187,33 @@ TEST(GauntletUpgradeScenario, CastLessonPausesTheFightUntilACardIsTappedAndOnlyW
         EXPECT_EQ(State(g)["timeScale"], 1.0);
         EXPECT_EQ(Text(g, "castAbilityPopUp"), "");
     }
+}
+
+TEST(GauntletUpgradeScenario, GemShopSellsTheLevelsFromTheSpawnLevelToTheHighestOntoAFreeCell) {
+    const std::pair<int, int> prices[] = {{1, 10}, {2, 20}, {5, 50}, {10, 95}, {20, 175}, {40, 300}, {60, 400}, {80, 475}};
+    for (const auto& [level, gems] : prices) EXPECT_EQ(SpinnerShopItem::GetCost(level), gems) << level;
+    EXPECT_EQ(SpinnerShopGauntlet::OfferedLevels(3, 7, 12), (std::vector<int>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(SpinnerShopGauntlet::OfferedLevels(4, 4, 12), (std::vector<int>{5}));
+
+    TempDir dir("shop");
+    HeadlessGame g(dir.path());
+    ASSERT_TRUE(g.Run(std::string(kDailyRewardClaimedNow) +
+                      "set int LevelNoInfinity 6\nset int Spinner 3\nset int GauntletTotalGems 25\nwait 2\nload 1\nwait 5"));
+    ASSERT_TRUE(g.Run("tap SpinnerShopButton\nstep 2"));
+    json s = g.State();
+    ASSERT_TRUE(Contains(s["screens"], "SpinnerShopGauntlet"));
+    EXPECT_EQ(s["settings"]["SpinnerShopBadge"], 1);
+    EXPECT_EQ(s["texts"]["shopGemText0"], "10");
+    EXPECT_EQ(s["texts"]["shopGemText3"], "40");
+    EXPECT_FALSE(s["texts"].contains("shopLevelText4"));  // four levels, four cards
+    EXPECT_TRUE(Contains(s["buttons"], "shopBuyButton1"));
+    EXPECT_FALSE(Contains(s["buttons"], "shopBuyButton2"));  // 30 gems: not enough
+    const size_t before = s["board"].size();
+    ASSERT_TRUE(g.Run("tap shopBuyButton1\nstep 2"));
+    s = g.State();
+    EXPECT_EQ(s["settings"]["GauntletTotalGems"], 5);
+    ASSERT_EQ(s["board"].size(), before + 1);
+    int twos = 0;
+    for (const json& e : s["board"]) twos += e["level"] == 2 ? 1 : 0;
+    EXPECT_GE(twos, 1);
 }
