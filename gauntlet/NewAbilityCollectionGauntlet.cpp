@@ -17,6 +17,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/UiText.h"
 #include "services/EventManagerGauntlet.h"
+#include "services/VandrelSDK.h"
 
 using GS = GameSettingsGauntlet;
 
@@ -154,6 +155,23 @@ void NewAbilityCollectionGauntlet::UpgradeSpawnSpinner() {
     BalanceManagerGauntlet::SpendGems(cost);
     GS::GauntletSpawnSpinnerBonusIndex.Set(k + 1);
     SetThemAll();
+}
+
+void NewAbilityCollectionGauntlet::Get100GemsButtonClicked() {
+    if (Events()) {
+        Events()->GauntletFreeAbilityPointsClicked();
+        Events()->RVRRequestedFreeAbilityPoints();
+    }
+    VandrelSDK::Monetization::ShowRewardedVideo("Gauntlet100Gems", [](bool success) {
+        if (!success) return;
+        BalanceManagerGauntlet::GainAbilityPoints(kVideoAbilityPoints);
+        if (Events()) {
+            Events()->GauntletFreeAbilityPointsEarned();
+            Events()->RVRSucceedFreeAbilityPoints();
+            Events()->FreeAbilityPointsEarned();
+        }
+        if (NewAbilityCollectionGauntlet* screen = instance()) screen->SetThemAll();
+    });
 }
 
 void NewAbilityCollectionGauntlet::SetUpTutorialFreePowerUp() {

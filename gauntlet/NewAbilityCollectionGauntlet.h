@@ -15,6 +15,7 @@ class AbilityCollectionUpgradeItem;
 class NewAbilityCollectionGauntlet : public CustomSingleton<NewAbilityCollectionGauntlet> {
 public:
     static constexpr int kMaxAbilityLevel = 10;
+    static constexpr int kVideoAbilityPoints = 100;
     int maxSpawnSpinnerUpgradeLevel = 3;
 
     // Position 0 is the spawn card; position i shows owned ability i - 1.
@@ -43,6 +44,8 @@ public:
     void SetItems();
     void UpgradeAbility(AbilityCollectionUpgradeItem& item, bool free);
     void UpgradeSpawnSpinner();
+    // A rewarded video ("Gauntlet100Gems") for 100 ability points.
+    void Get100GemsButtonClicked();
     void SetUpTutorialFreePowerUp();
     bool Showing() const;
 };

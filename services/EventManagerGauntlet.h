@@ -96,6 +96,9 @@ public:
     void GauntletSpawnSpinnerUpgrade(int spinnerLevel, int diamondSpend);
     void GauntletAbilityPointsOutflowUpgradeAbility(const std::string& abilityName, int amount, int levelReached);
     void GauntletGemOutflowUpgradeSpawnSpinner(int amount, int levelReached);
+    void GauntletFreeAbilityPointsClicked();
+    void GauntletFreeAbilityPointsEarned();
+    void FreeAbilityPointsEarned();
 
 private:
     void OnInterstitialFailed(const VandrelAdError& error);

@@ -104,3 +104,12 @@ void EventManagerGauntlet::GauntletGemOutflowUpgradeSpawnSpinner(int amount, int
     AnalyticsReporter::Report(
         AnalyticsEvent::Make("diamond_outflow", "upgrade_spinner", "", std::to_string(levelReached)).Value(amount));
 }
+void EventManagerGauntlet::GauntletFreeAbilityPointsClicked() {
+    AnalyticsReporter::Report(Action("free_ability_points", "", "click"));
+}
+void EventManagerGauntlet::GauntletFreeAbilityPointsEarned() {
+    AnalyticsReporter::Report(Action("free_ability_points", "", "earn"));
+}
+void EventManagerGauntlet::FreeAbilityPointsEarned() {
+    AnalyticsReporter::Report(AnalyticsEvent::Make("ability_point_inflow", "free_ability_points", "", "").Value(100));
+}

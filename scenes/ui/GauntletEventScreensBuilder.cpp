@@ -101,13 +101,15 @@ void BuildCollection(eng::Scene& scene, eng::Object& popups, TutorialManagerGaun
     screen.gemText = &UiFactory::Text(scene, body, "collectionGemText", "", {{0.5f, 0}, {460, 36}, {0, 112}}, 22);
     screen.gemText->color = eng::Color::Rgb(0x67e8f9);
     for (int i = 0; i < kCards; ++i) screen.items.push_back(&Card(scene, body, screen, i));
-    eng::UiButton& close = Button(scene, body, "AbilityCollectionCloseButton", "CLOSE", {{0.5f, 1}, {220, 70}, {0, -24}},
+    eng::UiButton& close = Button(scene, body, "AbilityCollectionCloseButton", "CLOSE", {{0.5f, 1}, {200, 70}, {-110, -24}},
                                   eng::UiStyle::kRed);
+    Button(scene, body, "freeAbilityPointsButton", "+100 ▶", {{0.5f, 1}, {200, 70}, {110, -24}}, eng::Color::Rgb(0x8b5cf6))
+        .AddListener([&screen] { screen.Get100GemsButtonClicked(); });
     close.AddListener([&screen] { screen.DisableCanvas(); });
     lessons.panel.firstAbilitiesMask = &Mask(scene, body, "firstAbilitiesMask", {{0.5f, 0}, {480, 146}, {0, 295}});
     lessons.panel.abilityClickHand = &Hand(scene, body, "abilityClickHand", {{1, 0}, {64, 64}, {-150, 366}});
     upgradeLesson.freezeAbilityMask = &Mask(scene, body, "freezeAbilityMask", {{1, 0}, {130, 74}, {-20, 362}});
-    upgradeLesson.closeButtonMask = &Mask(scene, body, "closeButtonMask", {{0.5f, 1}, {240, 90}, {0, -14}});
+    upgradeLesson.closeButtonMask = &Mask(scene, body, "closeButtonMask", {{0.5f, 1}, {220, 90}, {-110, -14}});
     eng::UiText& pop = UiFactory::Text(scene, body, "upgradeAbilityPopUp", "Upgrade FREEZE for free!", {{0.5f, 1}, {440, 28}, {0, -106}}, 22);
     pop.color = eng::UiStyle::kGold;
     pop.object().SetActive(false);

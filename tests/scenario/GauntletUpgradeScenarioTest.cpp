@@ -217,3 +217,14 @@ TEST(GauntletUpgradeScenario, GemShopSellsTheLevelsFromTheSpawnLevelToTheHighest
     for (const json& e : s["board"]) twos += e["level"] == 2 ? 1 : 0;
     EXPECT_GE(twos, 1);
 }
+
+TEST(GauntletUpgradeScenario, AWatchedVideoPaysAHundredAbilityPointsAFailedOneNothing) {
+    TempDir dir("upgrade");
+    HeadlessGame g(dir.path());
+    Enter(g, dir.path(), Abilities(2, 1, 1), 1, 2, 1, "set int GauntletTotalAbilityPoints 30\n");
+    ASSERT_TRUE(g.Run("tap powerButton\nstep 2\nad rewarded fail\ntap freeAbilityPointsButton\nwait 1"));
+    EXPECT_EQ(State(g)["settings"]["GauntletTotalAbilityPoints"], 30);
+    ASSERT_TRUE(g.Run("ad rewarded success\ntap freeAbilityPointsButton\nwait 1"));
+    EXPECT_EQ(State(g)["settings"]["GauntletTotalAbilityPoints"], 130);
+    EXPECT_EQ(Text(g, "abilityPointsText"), " ABILITY POINTS: 130");  // the screen's text, leading space and all
+}
