@@ -4,6 +4,7 @@
 #include "app/InputListener.h"
 #include "foundation/AppLifecycle.h"
 #include "platform/services/LocalNotificationsStandIn.h"
+#include "platform/services/RemoteConfigStandIn.h"
 
 #include "content/JsonFields.h"
 #include "scenes/SceneCatalog.h"
@@ -89,6 +90,7 @@ bool GameApp::Init(const Options& options, std::string& error) {
     analytics_ = std::make_unique<eng::AnalyticsPublisher>();
     analytics_->SetDataFolder(dataFolder_);
     eng::LocalNotificationsStandIn::Shared() = eng::LocalNotificationsStandIn{};
+    eng::RemoteConfigStandIn::Shared() = eng::RemoteConfigStandIn{};  // each game serves only its own values
     eng::LocalNotificationsStandIn::Shared().SetFile(std::filesystem::path(dataFolder_) / "notifications.json");
     AnalyticsService::Bind(analytics_.get());
     frameCommit_ = std::make_unique<FrameCommit>(store_, *analytics_, *engine_);

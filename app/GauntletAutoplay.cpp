@@ -225,10 +225,12 @@ bool GauntletAutoplay::Play(int runs, std::string& error) {
             error = "no run-start screen";
             return false;
         }
+        if (!EnsureEventOpen(error)) return false;
+        RunSummary run;
+        run.levels = BuyUpgrades();
         const json s = State();
         for (const char* b : {"normalModeButton", "hardModeButton", "extremeModeButton"})
             if (Has(s["buttons"], b)) Do(std::string("tap ") + b);
-        RunSummary run;
         run.run = r + 1;  // the run's ordinal in this session
         const size_t before = runs_.size();
         for (int w = 0; w < kMaxWavesPerRun && runs_.size() == before; ++w)
@@ -251,8 +253,9 @@ void GauntletAutoplay::Write(std::ostream& out) const {
         out << line;
     }
     for (const RunSummary& s : runs_) {
-        std::snprintf(line, sizeof line, "# run %d: waves reached %d, wins %d, %s, gems paid %d, ability points paid %d\n",
-                      s.run, s.wavesReached, s.wins, s.completed ? "completed" : "lost", s.gemsPaid, s.abilityPointsPaid);
+        std::snprintf(line, sizeof line, "# run %d: waves reached %d, wins %d, %s, gems paid %d, ability points paid %d, %s\n",
+                      s.run, s.wavesReached, s.wins, s.completed ? "completed" : "lost", s.gemsPaid, s.abilityPointsPaid,
+                      s.levels.c_str());
         out << line;
     }
 }

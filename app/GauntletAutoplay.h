@@ -14,8 +14,12 @@ class HeadlessDriver;
 // wave (video) and declines otherwise, revives by video from wave 5 on, and
 // claims the run end. At a level-up it raises an owned power-up, else takes
 // the first with stars, and watches the free offer's video every second
-// time; in fights it casts every ability card that is ready. One CSV row a
-// wave (with experience, level and power-ups), one summary line a run.
+// time; in fights it casts every ability card that is ready. Before each run
+// it moves the clock into an open event occurrence when the schedule is
+// closed, and buys permanent upgrades: the spawn level while the gems allow,
+// then the cheapest ability level (card order on a tie) while the ability
+// points allow. One CSV row a wave (with experience, level and power-ups),
+// one summary line a run (with the levels the run started with).
 class GauntletAutoplay {
 public:
     static constexpr double kFightCapSeconds = 120;  // game seconds
@@ -35,6 +39,7 @@ public:
         int run = 0, wavesReached = 0, wins = 0;
         bool completed = false;
         int gemsPaid = 0, abilityPointsPaid = 0;
+        std::string levels;  // ability and spawn levels the run started with
     };
 
     GauntletAutoplay(GameApp& app, HeadlessDriver& driver) : app_(app), driver_(driver) {}
@@ -56,6 +61,10 @@ private:
     int PickCard(const nlohmann::json& state);
     void Progress(WaveRow& row);
     int levelUps_ = 0;
+    // Between runs (GauntletAutoplayEvent.cpp): into an open occurrence,
+    // and the permanent upgrades bought by the rule.
+    bool EnsureEventOpen(std::string& error);
+    std::string BuyUpgrades();
 
     GameApp& app_;
     HeadlessDriver& driver_;

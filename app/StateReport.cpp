@@ -7,6 +7,7 @@
 #include "foundation/DebugState.h"
 #include "meta/MetaState.h"
 #include "platform/ui/UiSystem.h"
+#include "services/OfflineEventManager.h"
 
 using nlohmann::json;
 
@@ -43,6 +44,11 @@ void StateReport::AddSkillsAndOffer(json& state) {
     state["bonusOffer"] = offer.is_array() ? json() : offer;
 }
 
+// The gauntlet event's schedule as the entry button would read it now.
+void StateReport::AddEvent(json& state) {
+    state["event"] = OfflineEventManager::StateJson();
+}
+
 json StateReport::Build(GameApp& app) {
     eng::Engine& engine = app.engine();
     eng::UiSystem& ui = app.ui();
@@ -57,6 +63,7 @@ json StateReport::Build(GameApp& app) {
     state["missions"] = MetaState::Missions();
     state["daily"] = MetaState::Daily();
     AddSkillsAndOffer(state);
+    AddEvent(state);
     if (engine.activeSceneIndex() == kGauntletScene) state["gauntlet"] = DebugState::Produce("gauntlet");
     state["notifications"] = DebugState::Produce("notifications");
     state["publisher"] = DebugState::Produce("publisher");

@@ -11,4 +11,5 @@ public:
     // A stored value as plain JSON: a number or a string.
     static nlohmann::json Settings(const GameApp& app);
     static void AddSkillsAndOffer(nlohmann::json& state);
+    static void AddEvent(nlohmann::json& state);
 };

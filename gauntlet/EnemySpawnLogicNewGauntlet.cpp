@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/GauntletCatalog.h"
+#include "services/OfflineEventManager.h"
 #include "content/SpinnerCatalog.h"
 #include "foundation/GameRandom.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
@@ -96,7 +97,7 @@ float EnemySpawnLogicNewGauntlet::GetModifierTwo() {
 }
 
 float EnemySpawnLogicNewGauntlet::EnemySpawnLogicModifier() {
-    const float e = GauntletCatalog::Shipped().enemySpawnLogicModifier;
+    const float e = OfflineEventManager::GetEnemySpawnLogicModifier();  // the test group's remote value
     if (std::isfinite(e) && e >= kRemoteMin && e <= kRemoteMax) return e;
     eng::Log::Warning("Gauntlet enemy spawn modifier " + std::to_string(e) + " out of range, clamped");
     return std::isfinite(e) ? std::clamp(e, kRemoteMin, kRemoteMax) : 1.0f;

@@ -331,8 +331,11 @@ void GameManagerGauntlet::LoadMainScene() { engine().LoadScene(kMainScene); }
 
 int GameManagerGauntlet::GetSpawnIndexWithPowerUpBonus() const {
     const int count = TemplateCount();
+    // The permanent spawn-level upgrades bought with gems count too: they
+    // are what the player paid for.
     return std::clamp(StoredRange::Read(GameSettings::SpawnBlade, 0, count - 1) +
-                          StoredRange::Read(GS::GauntletSpawnSpinnerIndex, 0, count - 1),
+                          StoredRange::Read(GS::GauntletSpawnSpinnerIndex, 0, count - 1) +
+                          StoredRange::Read(GS::GauntletSpawnSpinnerBonusIndex, 0, count - 1),
                       0, count - 1);
 }
 

@@ -17,6 +17,7 @@
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
+#include "gauntlet/TutorialManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
@@ -71,6 +72,7 @@ void PlayerSpinnerGauntlet::Hit(SpinnerBaseGauntlet& other, bool boss, const eng
     everHit = true;
     if (!other.frozen) GetHit(other.damage, &other, false);
     AbilityManager::Get().ChargeAbilities();
+    if (TutorialManagerGauntlet* lessons = TutorialManagerGauntlet::instance()) lessons->OnPlayerContact();
     EarnRewardOnHit(other);
     if (health > 0 && !dead) KnockBack(other, boss ? kBossKnockBoss : kEnemyKnock, boss ? kBossKnockSelf : kEnemyKnock);
 }

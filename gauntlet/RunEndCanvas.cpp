@@ -209,7 +209,7 @@ void RunEndCanvas::AbilityCollectionTutorialDisabled() {
     if (auto* events = Events()) {
         events->GauntletFTUEAbilityScreenExit();
         events->GauntletDiamondMultiplierNoThanks(Status());
-        events->GauntletGemInflowRunEnd(totalGems);
+        // The tap that led here paid the run and reported its inflow.
     }
     HideButtons();
     NextLevel(0);

@@ -22,6 +22,7 @@
 #include "services/AppOpenAdManager.h"
 #include "services/EventManagerGauntlet.h"
 #include "services/InactiveAd.h"
+#include "services/OnlineEventManager.h"
 #include "services/VandrelNotificationsBehaviour.h"
 #include "scenes/ui/NotificationToastBuilder.h"
 #include "scenes/ui/ReviewPromptBuilder.h"
@@ -66,6 +67,7 @@ void BootSceneBuilder::Build(eng::Scene& scene) {
     Survivor<VandrelSDKBehaviour>(scene, "VandrelSDK").Configure(Settings());
     Survivor<SpinnerMergeEventManager>(scene, "SpinnerMergeEventManager");
     Survivor<EventManagerGauntlet>(scene, "EventManagerGauntlet");
+    Survivor<OnlineEventManager>(scene, "OnlineEventManager");
     Survivor<BackCompatibilityManager>(scene, "BackCompatibilityManager");
     Survivor<AppStart>(scene, "AppStart");
     Survivor<PlayerActivityManager>(scene, "PlayerActivityManager");

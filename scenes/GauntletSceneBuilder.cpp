@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "scenes/BoardCameras.h"
 #include "scenes/ui/GauntletProgressBuilder.h"
+#include "scenes/ui/GauntletEventScreensBuilder.h"
 #include "scenes/ui/GauntletScreensBuilder.h"
 
 void GauntletSceneBuilder::Build(eng::Scene& scene) {
@@ -25,4 +26,5 @@ void GauntletSceneBuilder::Build(eng::Scene& scene) {
     scene.CreateObject("ParticalManager").AddComponent<ParticalManager>();
     GauntletScreensBuilder::Build(scene, controller, gm);
     GauntletProgressBuilder::Build(scene, controller);
+    GauntletEventScreensBuilder::Build(scene, gm);
 }

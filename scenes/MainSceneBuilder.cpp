@@ -5,6 +5,7 @@
 #include "scenes/ui/BoardControlsBuilder.h"
 #include "scenes/ui/FightHudBuilder.h"
 #include "scenes/ui/GauntletEntryBuilder.h"
+#include "scenes/ui/SpinnerShopBuilder.h"
 #include "scenes/ui/LevelEndPanelsBuilder.h"
 #include "scenes/ui/LevelStartPanelsBuilder.h"
 #include "scenes/ui/LevelStripBuilder.h"
@@ -96,6 +97,8 @@ void MainSceneBuilder::Build(eng::Scene& scene) {
     eng::Object& popups = UiFactory::Canvas(scene, "PopupCanvas", kPopupCanvasOrder);
     SceneDressingBuilder::Build(scene, popups, gm);
     BuildPopups(scene, popups, ui, gm);
+    GauntletEntryBuilder::BuildPopUps(scene, popups, gm);
+    SpinnerShopBuilder::Build(scene, hud, popups);
     MetaUiBuilder::Build(scene, hud, popups, ui, gm);
     SkillsAndMetaBuilder::Build(scene, safe, hud, popups, ui, gm);
 }

@@ -125,6 +125,40 @@ public:
     void FreePowerUpNoThanks(const std::string& powerUpName, int powerUpLevel);
     void GauntletAbilityUse(const std::string& abilityName);
 
+    // The event schedule, its entry and pop-ups, the remote values and the
+    // permanent upgrades (EventManagerGauntletEvent.cpp).
+    void FireBaseVariableFetchedSuccessfully(const std::string& key, const std::string& value);
+    void FireBaseVariableInGameValues(const std::string& key, const std::string& value, const std::string& defaultText);
+    void EventUnlocked();
+    void EventEntered();
+    void GauntletModeEnabledHUDButtonClicked();
+    void GauntletModeDisabledHUDButtonClicked();
+    void FeatureTeaserShow();
+    void FeatureTeaserNotifRequest(const std::string& notifyOrOkay);
+    void FeatureIntroShow();
+    void FeatureIntroButtonAction(const std::string& laterOrLetsGo);
+    void GauntletPopUPResumeShown();
+    void GauntletPopUPResumeClick(const std::string& comfirmCancel);
+    void GauntletModeEnterGemWallet();
+    void GauntletFTUEFeatureAppears();
+    void GauntletFTUEIntroAppears();
+    void GauntletFTUEFeatureEnter();
+    void GauntletFTUEAbilityUpgrade();
+    void GauntletFTUESecondUpgrade();
+    void GauntletUEFeatureUnlock();
+    void GauntletUEFeatureEnter();
+    void GauntletUEFirstAbilityUpgrade();
+    void GauntletUESecondAbilityUpgrade();
+    void GauntletModeAbilitiesButtonClicked(bool badgeEnabled);
+    void GauntletPowerUpsButtonClicked();
+    void GauntletUpgradeAbility(const std::string& abilityName, const std::string& upgradeLevel, int diamondSpend);
+    void GauntletSpawnSpinnerUpgrade(int spinnerLevel, int diamondSpend);
+    void GauntletAbilityPointsOutflowUpgradeAbility(const std::string& abilityName, int amount, int levelReached);
+    void GauntletGemOutflowUpgradeSpawnSpinner(int amount, int levelReached);
+    void GauntletFreeAbilityPointsClicked();
+    void GauntletFreeAbilityPointsEarned();
+    void FreeAbilityPointsEarned();
+
 private:
     void OnInterstitialFailed(const VandrelAdError& error);
     void OnInterstitialSucceed(const VandrelAdSuccess& success);

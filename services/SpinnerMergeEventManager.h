@@ -157,6 +157,7 @@ public:
     void AppOpenAdSucceed();
     void AppOpenAdFailed(const std::string& failureReason);
 
+
 private:
     void OnInterstitialFailed(const VandrelAdError& error);
     void OnInterstitialSucceed(const VandrelAdSuccess& success);

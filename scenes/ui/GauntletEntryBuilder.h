@@ -4,10 +4,13 @@ namespace eng {
 class Scene;
 class Object;
 }  // namespace eng
+class GameManager;
 
-// The main scene's way into the gauntlet: `GauntletEnterButton`, shown from
-// the authored main-mode level on; it loads the gauntlet scene.
+// The main scene's way into the gauntlet event: `GauntletEnterButton` with
+// its count-down, lock, badge and message, and the event's pop-ups (teaser,
+// intro, not open, resume).
 class GauntletEntryBuilder {
 public:
     static void Build(eng::Scene& scene, eng::Object& hud);
+    static void BuildPopUps(eng::Scene& scene, eng::Object& popups, GameManager& gm);
 };

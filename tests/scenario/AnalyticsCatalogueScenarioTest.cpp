@@ -233,7 +233,12 @@ quit
 
 void WeakRunFile(const fs::path& folder) {
     std::ofstream(folder / "SpinnerSave.json")
-        << R"({"spinners":[{"spinerType":1,"levelIndex":1,"health":1}],"runSaveData":[],"version":"1.0.0"})";
+        << R"({"spinners":[{"spinerType":1,"levelIndex":1,"health":1}],)"
+        // An earlier attempt at every run: the run end offers its double, not
+        // the first run's tap-to-continue.
+        << R"("runSaveData":[{"numOfWins":0,"maxLevelReached":2,"numOfAttempts":1},)"
+        << R"({"numOfWins":0,"maxLevelReached":2,"numOfAttempts":1},{"numOfWins":0,"maxLevelReached":2,"numOfAttempts":1}],)"
+        << R"("version":"1.0.0"})";
     fs::remove(folder / "SpinnerSave.json.last-good");
 }
 
@@ -267,11 +272,12 @@ void Check(const fs::path& folder, const AnalyticsCatalogue& catalogue, Coverage
         if (count > 1) coverage.problems.push_back(operation + " is once-only but was sent " + std::to_string(count) + " times");
     // A run's reward is claimed once (without doubling, or doubled), and
     // each claim pays each inflow once, also on the tutorial's path.
-    const int claims = Sent(log.events, catalogue, "GauntletDiamondMultiplierNoThanks") +
-                       Sent(log.events, catalogue, "GauntletDiamondMultiplierEarn");
+    // A run's reward is paid once, by whichever claim (decline, double, the
+    // first run's tap-to-continue, or the next visit after a kill).
+    const int runEnds = Sent(log.events, catalogue, "GauntletRunEnd");
     for (const char* inflow : {"GauntletGemInflowRunEnd", "GauntletAbilityPointInflowRunEnd"})
-        if (Sent(log.events, catalogue, inflow) > claims)
-            coverage.problems.push_back(std::string(inflow) + " sent more often than run rewards were claimed");
+        if (Sent(log.events, catalogue, inflow) > runEnds)
+            coverage.problems.push_back(std::string(inflow) + " sent more often than runs ended");
 }
 
 // Each row's reach, and the failures the list above does not explain.

@@ -23,6 +23,17 @@ inline void PassLevelUp(HeadlessGame& g) {
     else if (Contains(buttons, "freeOfferNoThanksButton")) g.Run("tap freeOfferNoThanksButton");
 }
 
+// Answers level-up screens (their reels spin first) until none shows, at
+// most `seconds`.
+inline bool PassLevelUps(HeadlessGame& g, double seconds = 20) {
+    for (double t = 0; t < seconds; t += 0.25) {
+        if (!Showing(g, "LevelUpCanvas")) return true;
+        PassLevelUp(g);
+        g.Run("step 15");
+    }
+    return !Showing(g, "LevelUpCanvas");
+}
+
 // Steps a quarter second at a time until `screen` shows, at most `seconds`,
 // passing level-up screens on the way unless one is what it waits for.
 inline bool WaitFor(HeadlessGame& g, const char* screen, double seconds = 90) {

@@ -1,0 +1,6 @@
+#include "meta/SurvivorPopUpDisabled.h"
+
+void SurvivorPopUpDisabled::EnableCanvas() {
+    Show();
+    SetUpTimer("Event Starts in ", "");
+}
