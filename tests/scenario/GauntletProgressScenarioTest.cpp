@@ -184,3 +184,36 @@ TEST(GauntletProgressScenario, AFullCardCastsAndEmpties) {
     ASSERT_EQ(later.size(), board.size());
     for (size_t i = 0; i < board.size(); ++i) EXPECT_EQ(later[i]["health"], board[i]["health"]);
 }
+
+// A kill on the level-up screen before a card is taken offers the level-up
+// again at the restart; a kill after the choice (on the free offer) does not
+// offer a second pick: the wave-won panel follows.
+TEST(GauntletProgressScenario, AKillOnTheLevelUpScreenOffersItAgainOnlyUntilACardIsTaken) {
+    TempDir live("gauntlet-progress"), beforeChoice("gauntlet-progress-a"), afterChoice("gauntlet-progress-b");
+    {
+        HeadlessGame g(live.path());
+        EnterAndStart(g);
+        int shards = 0;
+        FightToTheLevelUp(g, shards);
+        fs::copy(live.path(), beforeChoice.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(g.Run("tap powerUpCard0\nstep 40"));
+        ASSERT_TRUE(Offers(g, "freeOfferClaimButton"));
+        fs::copy(live.path(), afterChoice.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    {
+        HeadlessGame again(beforeChoice.path());
+        ASSERT_TRUE(again.Run("wait 2\nload 2\nstep 5"));
+        ASSERT_TRUE(StepFor(again, [&] { return Offers(again, "powerUpCard0"); }, 10));
+        EXPECT_EQ(Gauntlet(again)["xp"], 30);  // not gained twice
+        ASSERT_TRUE(again.Run("tap powerUpCard0\nstep 40\ntap freeOfferNoThanksButton"));
+        ASSERT_TRUE(StepFor(again, [&] { return Showing(again, "GauntletWinPanel"); }, 10));
+        EXPECT_EQ(Gauntlet(again)["powerUps"].size(), 1u);
+    }
+    HeadlessGame again(afterChoice.path());
+    ASSERT_TRUE(again.Run("wait 2\nload 2\nstep 5"));
+    ASSERT_TRUE(StepFor(again, [&] { return Showing(again, "GauntletWinPanel"); }, 5));
+    EXPECT_FALSE(Showing(again, "LevelUpCanvas"));
+    EXPECT_EQ(RunFile(afterChoice.path())["powerUpSaveData"].size(), 1u);
+    ASSERT_TRUE(again.Run("tap gauntletNoThanksButton\nwait 2"));
+    EXPECT_EQ(Gauntlet(again)["wave"], 2);
+}
