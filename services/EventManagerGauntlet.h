@@ -78,6 +78,7 @@ public:
     void FreePowerUpClaim(const std::string& powerUpName, int powerUpLevel);
     void FreePowerUpNoThanks(const std::string& powerUpName, int powerUpLevel);
     void GauntletAbilityUse(const std::string& abilityName);
+    void PowerUpInfoClicked(const std::string& powerUpName);
 
 private:
     void OnInterstitialFailed(const VandrelAdError& error);

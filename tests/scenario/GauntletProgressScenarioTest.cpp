@@ -87,6 +87,17 @@ TEST(GauntletProgressScenario, AWonWaveLevelsUpAndTheChosenAndFreePowerUpsCarryT
     EXPECT_EQ(s["wave"], 2);
     EXPECT_EQ(s["powerUps"], before);
     EXPECT_EQ(s["xpShards"], 0);  // a new wave, no shards yet
+    // The collection lists them in order of acquisition; a card opens its details.
+    ASSERT_TRUE(g.Run("tap PowerUpCollectionButton\nstep 2"));
+    ASSERT_TRUE(Showing(g, "PowerUpCollectionPanel"));
+    json texts = g.State()["texts"];
+    EXPECT_EQ(texts["powerUpCollectionCard0Name"], "ZAP");
+    ASSERT_TRUE(g.Run("tap powerUpCollectionCard0\nstep 2"));
+    texts = g.State()["texts"];
+    EXPECT_EQ(texts["powerUpInfoHeader"], "ZAP");
+    EXPECT_NE(texts["powerUpInfoDescription"].get<std::string>().find("chance"), std::string::npos);
+    ASSERT_TRUE(g.Run("tap powerUpInfoCloseButton\ntap powerUpCollectionCloseButton\nstep 2"));
+    EXPECT_FALSE(Showing(g, "PowerUpCollectionPanel"));
 }
 
 // "No thanks" while the offer's video still plays: its late success grants nothing.
@@ -216,4 +227,17 @@ TEST(GauntletProgressScenario, AKillOnTheLevelUpScreenOffersItAgainOnlyUntilACar
     EXPECT_EQ(RunFile(afterChoice.path())["powerUpSaveData"].size(), 1u);
     ASSERT_TRUE(again.Run("tap gauntletNoThanksButton\nwait 2"));
     EXPECT_EQ(Gauntlet(again)["wave"], 2);
+}
+
+// A newly taken power-up fires at its first chance in the fight: the state
+// counts it and the run file marks its first trigger.
+TEST(GauntletProgressScenario, ANewPowerUpFiresAtItsFirstChanceAndTheRunFileMarksIt) {
+    TempDir dir("gauntlet-progress");
+    std::ofstream(dir / "SpinnerSave.json") << R"({"spinners":[{"spinerType":1,"levelIndex":2,"health":150}],"runSaveData":[],
+        "version":"1.0.0","powerUpSaveData":[{"powerUpType":7,"powerUpLevel":1,"triggeredBefore":false}]})";
+    HeadlessGame g(dir.path());
+    ASSERT_TRUE(g.Run("clock set 2024-01-01T00:00:00Z\nwait 2\nset int GauntletLevelIndex 2\nload 2\nstep 5\ntap fightButton"));
+    ASSERT_TRUE(StepFor(g, [&] { return Gauntlet(g)["powerUps"][0]["fired"].get<int>() >= 1; }, 30));
+    EXPECT_TRUE(Gauntlet(g)["powerUps"][0]["triggeredBefore"].get<bool>());
+    EXPECT_TRUE(RunFile(dir.path())["powerUpSaveData"][0]["triggeredBefore"].get<bool>());
 }
