@@ -4,6 +4,7 @@
 
 #include "foundation/GameRandom.h"
 #include "foundation/SoundManager.h"
+#include "gauntlet/CardText.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/LevelUpCardDraw.h"
@@ -202,7 +203,7 @@ void LevelUpCanvasGauntlet::EnablePhaseOne() {
         phase1PowerUpItem->clicked = false;
         phase1PowerUpItem->SetUpCard(entry);
     }
-    if (phaseOneDescription) phaseOneDescription->text = PowerUpItem::Wrap(PowerUpManager::Get().GetDescription(*entry), 34);
+    if (phaseOneDescription) phaseOneDescription->text = CardText::Wrap(PowerUpManager::Get().GetDescription(*entry), 34);
     ++offer_;
     offerOpen_ = true;
     if (EventManagerGauntlet* e = Events()) e->FreePowerUpShowed(entry->powerUpName, OwnedLevel(*entry));

@@ -1,10 +1,9 @@
 #include "gauntlet/PowerUpCollection.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/CardText.h"
 #include "gauntlet/PowerUpCollectionCard.h"
 #include "gauntlet/PowerUpItem.h"
 #include "gauntlet/PowerUpManager.h"
@@ -39,10 +38,8 @@ void PowerUpCollection::DisableCanvas() {
 }
 
 void PowerUpCollection::OpenInfo(const PowerUpInfo& info) {
-    std::string header = PowerUpTypeName(info.type);
-    std::transform(header.begin(), header.end(), header.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (infoHeader) infoHeader->text = header;
-    if (infoDescription) infoDescription->text = PowerUpItem::Wrap(PowerUpManager::Get().GetDescription(info), 30);
+    if (infoHeader) infoHeader->text = CardText::Upper(PowerUpTypeName(info.type));
+    if (infoDescription) infoDescription->text = CardText::Wrap(PowerUpManager::Get().GetDescription(info), 30);
     if (powerUpInfoPanelGauntlet) powerUpInfoPanelGauntlet->SetActive(true);
     if (EventManagerGauntlet* e = EventManagerGauntlet::instance()) e->PowerUpInfoClicked(info.powerUpName);
 }

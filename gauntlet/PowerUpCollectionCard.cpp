@@ -1,9 +1,8 @@
 #include "gauntlet/PowerUpCollectionCard.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "gauntlet/CardText.h"
 #include "gauntlet/PowerUpCollection.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiButton.h"
@@ -16,9 +15,7 @@ void PowerUpCollectionCard::Show(const PowerUpInfo* info, int level) {
     if (unLocked) unLocked->SetActive(info != nullptr);
     if (viewButton) viewButton->interactable = info != nullptr;
     if (!info) return;
-    std::string name = PowerUpTypeName(info->type);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (cardName) cardName->text = name;
+    if (cardName) cardName->text = CardText::Upper(PowerUpTypeName(info->type));
     if (icon) icon->color = info->icon.color;
     if (glyph) glyph->text = info->icon.glyph;
     for (int i = 0; i < kStars; ++i)
