@@ -1,25 +1,18 @@
 #include "gauntlet/AbilityItem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "gauntlet/AbilityCaster.h"
 #include "gauntlet/AbilityManager.h"
+#include "gauntlet/CardText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-
-namespace {
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-}  // namespace
 
 int AbilityItem::GetCardLevel(AbilityTypes type) { return AbilityManager::Get().GetAbilityLevel(type); }
 
@@ -36,7 +29,7 @@ void AbilityItem::SetUpCard(const AbilityInfo& info, bool unlock, bool increment
     cardType = CardType::unLocked;
     SetFillAmount(AbilityManager::Get().GetAbilityFillAmount(info.type));
     if (levelText) levelText->text = "Level " + std::to_string(GetCardLevel(info.type) + (increment ? 1 : 0));
-    if (cardName) cardName->text = Upper(AbilityTypeName(info.type));
+    if (cardName) cardName->text = CardText::Upper(AbilityTypeName(info.type));
     if (cardIcon) cardIcon->color = info.icon.color;
     if (cardGlyph) cardGlyph->text = info.icon.glyph;
 }

@@ -2,18 +2,9 @@
 
 #include <algorithm>
 
-#include "content/JsonFields.h"
+#include "gauntlet/CardText.h"
 #include "gauntlet/AbilityCaster.h"
 #include "gauntlet/SaveManagerGauntlet.h"
-
-namespace {
-std::string Colored(float v) { return "<color=#55FF53>" + content::NumberText(v) + "</color>"; }
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-}  // namespace
 
 AbilityManager& AbilityManager::Get() {
     static AbilityManager shared;
@@ -76,11 +67,8 @@ void AbilityManager::ClaimAbilityCard(const AbilitySaveData& d) {
 
 std::string AbilityManager::GetDescription(const AbilityInfo& info) const {
     // Indices clamped into the list: a maxed ability reads its last values.
-    const int level = GetAbilityLevel(info.type);
-    std::string text = info.description;
-    ReplaceAll(text, "<X>", Colored(info.At(std::min(level, info.maxStackUpCount - 1))));
-    ReplaceAll(text, "<Y>", Colored(info.At(info.maxStackUpCount + std::min(level, info.maxStackUpCount - 1))));
-    return text;
+    const int next = std::min(GetAbilityLevel(info.type), info.maxStackUpCount - 1);
+    return CardText::Fill(info.description, info.At(next), info.At(info.maxStackUpCount + next));
 }
 
 void AbilityManager::SaveFillAmount(AbilityTypes type, float fillAmount) {

@@ -3,6 +3,7 @@
 #include "foundation/SoundManager.h"
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/LevelUpCanvasGauntlet.h"
+#include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "services/EventManagerGauntlet.h"
@@ -63,6 +64,7 @@ void FightActionManagerGauntlet::EnableLevelEndCanvas(bool leveledUp) {
 
 void FightActionManagerGauntlet::EnableWinCanvas() {
     if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->DisableLevelEndCanvas();
+    PlayerManagerGauntlet::LevelUpsAnswered();
     if (SoundManager* s = SoundManager::instance()) s->GauntletSmallWinSound();
     if (Gm()->screens.winPanel) Gm()->screens.winPanel();
     if (auto* events = EventManagerGauntlet::instance()) events->GauntletFTUEEndOfWave();

@@ -163,6 +163,8 @@ void GameManagerGauntlet::ResumePending() {
         currentGameState = GameStates::afterFight;
         if (fight) {
             fight->fightEnded = fight->win = true;
+            // Level-ups the kill cut short come first.
+            if (XPManagerGauntlet* xp = XPManagerGauntlet::instance(); xp && xp->ResumeLevelUps()) break;
             fight->EnableWinCanvas();
         }
         break;

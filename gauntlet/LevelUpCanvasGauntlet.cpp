@@ -4,9 +4,11 @@
 
 #include "foundation/GameRandom.h"
 #include "foundation/SoundManager.h"
+#include "gauntlet/CardText.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/LevelUpCardDraw.h"
+#include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PowerUpItem.h"
 #include "gauntlet/PowerUpManager.h"
 #include "gauntlet/SaveManagerGauntlet.h"
@@ -151,7 +153,11 @@ void LevelUpCanvasGauntlet::ChooseCard(PowerUpItem& card) {
     if (slotMachine->reRollButton) slotMachine->reRollButton->object().SetActive(false);
     LevelUpCardDraw::RemoveDuplicatedCards(finalPowerUps, card.powerUpType);
     if (EventManagerGauntlet* e = Events()) e->GauntletSelectPowerUp(XPLevel(), card.info->powerUpName);
-    if (&card != phase1PowerUpItem) AnimateChoice(card);
+    if (&card != phase1PowerUpItem) {
+        AnimateChoice(card);
+        // A restart from here on does not offer this level-up again.
+        if (!waveStartPanel) PlayerManagerGauntlet::LevelUpAnswered(XPLevel());
+    }
     const Types type = slotMachine->slotMachineType;
     const PowerUpSaveData claim{static_cast<int>(card.powerUpType), PowerUpItem::GetCardLevel(card.powerUpType) + 1, false};
     const bool oneShot = PowerUpManager::Get().ClaimPowerUpCard(claim);
@@ -197,7 +203,7 @@ void LevelUpCanvasGauntlet::EnablePhaseOne() {
         phase1PowerUpItem->clicked = false;
         phase1PowerUpItem->SetUpCard(entry);
     }
-    if (phaseOneDescription) phaseOneDescription->text = PowerUpItem::Wrap(PowerUpManager::Get().GetDescription(*entry), 34);
+    if (phaseOneDescription) phaseOneDescription->text = CardText::Wrap(PowerUpManager::Get().GetDescription(*entry), 34);
     ++offer_;
     offerOpen_ = true;
     if (EventManagerGauntlet* e = Events()) e->FreePowerUpShowed(entry->powerUpName, OwnedLevel(*entry));

@@ -43,6 +43,12 @@ void PlayerManagerGauntlet::LevelUp(int levelToSet, int currentLevel) {
     currentPlayerLevel = levelToSet;
 }
 
+int PlayerManagerGauntlet::ShownLevel() { return StoredRange::Read(GS::GauntletShownXPLevel, 1, GetPlayerLevel()); }
+
+void PlayerManagerGauntlet::LevelUpAnswered(int level) {
+    if (level > ShownLevel()) GS::GauntletShownXPLevel.Set(std::min(level, GetPlayerLevel()));
+}
+
 float PlayerManagerGauntlet::GetLevelProgression() {
     if (numOfLevelUps > 0) {
         --numOfLevelUps;

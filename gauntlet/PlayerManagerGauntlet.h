@@ -30,4 +30,9 @@ public:
     // 1 (and one fewer pending level-up) while level-ups are pending, else
     // the experience over the current level's threshold.
     float GetLevelProgression();
+    // The highest level whose level-up was answered, and marking it.
+    static int ShownLevel();
+    static void LevelUpAnswered(int level);
+    // Every level reached so far counts as answered (the wave-won panel).
+    static void LevelUpsAnswered() { LevelUpAnswered(GetPlayerLevel()); }
 };

@@ -38,6 +38,5 @@ public:
     void SetUpCard(const PowerUpInfo* entry);
     void SetUpStars(int count);
     static int GetCardLevel(PowerUpTypes type);
-    static std::string Wrap(const std::string& text, size_t width);
     void ClickedOn() { clicked = true; }
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "content/JsonFields.h"
 #include "foundation/GameRandom.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
+#include "gauntlet/CardText.h"
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/SaveManagerGauntlet.h"
@@ -15,12 +15,6 @@ constexpr int kSurvivorChance = 20;  // whatever the level; the values set the l
 constexpr float kCritMultiplier = 1.5f;
 const char* const kLevelWords[] = {"1", "2", "3"};
 
-std::string Colored(float v) { return "<color=#55FF53>" + content::NumberText(v) + "</color>"; }
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
 }  // namespace
 
 PowerUpManager& PowerUpManager::Get() {
@@ -112,10 +106,7 @@ void PowerUpManager::SetFirstTimeTrigger(PowerUpTypes type) {
 std::string PowerUpManager::GetDescription(const PowerUpInfo& info) const {
     // The next level's value and result, each read inside its own block.
     const int level = GetPowerUpLevel(info.type);
-    std::string text = info.description;
-    ReplaceAll(text, "<X>", Colored(info.BlockValue(0, level)));
-    ReplaceAll(text, "<Y>", Colored(info.BlockValue(1, level)));
-    return text;
+    return CardText::Fill(info.description, info.BlockValue(0, level), info.BlockValue(1, level));
 }
 
 float PowerUpManager::Value(PowerUpTypes type, int block, int level) const {

@@ -59,7 +59,8 @@ void SaveManagerGauntlet::GenerateDefaultSave() { Write(Default()); }
 
 void SaveManagerGauntlet::ResetRunSettings() {
     for (const auto* s : {&GS::GauntletLevelIndex, &GS::GauntletRevived, &GS::GauntletCurrentRunGems,
-                          &GS::GauntletCurrentRunAbilityPoints, &GS::GauntletSpawnSpinnerIndex, &GS::GauntletPlayerXP})
+                          &GS::GauntletCurrentRunAbilityPoints, &GS::GauntletSpawnSpinnerIndex, &GS::GauntletPlayerXP,
+                          &GS::GauntletShownXPLevel})
         s->Delete();
     GS::GauntletTotalCoinsFloat.Delete();
     SettingsStore::Get().DeleteKey("GauntletTotalCoins");

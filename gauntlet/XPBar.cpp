@@ -29,6 +29,7 @@ void XPBar::SetFill(float f) {
 
 void XPBar::EnableXPBar() {
     if (parentTransform) parentTransform->SetActive(true);
+    if (levelText) levelText->text = std::to_string(shownLevel);
     if (animating) return;  // the running fill owns the bar
     SetFill(Progression());
     shownLevel = Player() ? Player()->currentPlayerLevel : PlayerManagerGauntlet::GetPlayerLevel();

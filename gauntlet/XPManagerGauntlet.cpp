@@ -14,6 +14,8 @@
 #include "gauntlet/XPShardGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 int XPManagerGauntlet::ShardAmount(int level, int templateCount) {
     if (templateCount <= 1) return 1;
@@ -66,6 +68,22 @@ void XPManagerGauntlet::GatherAllXPs() {
     if (XPEmittersGauntlet* emitters = XPEmittersGauntlet::instance()) particles = emitters->EmitParticals(spawnedXPs);
     DisableSpawnedXPs();
     UpdateXPBar(particles);
+}
+
+bool XPManagerGauntlet::ResumeLevelUps() {
+    PlayerManagerGauntlet* player = PlayerManagerGauntlet::instance();
+    XPBar* bar = XPBar::instance();
+    const int shown = PlayerManagerGauntlet::ShownLevel();
+    if (!player || !bar || PlayerManagerGauntlet::GetPlayerLevel() <= shown) return false;
+    bar->SetGlitterEffect(true);
+    bar->EnableXPBar();
+    // From the answered level, empty, as the bar stood before the wave's gain.
+    bar->shownLevel = shown;
+    if (bar->levelText) bar->levelText->text = std::to_string(shown);
+    if (bar->fillImage) bar->fillImage->fillAmount = 0;
+    player->numOfLevelUps = PlayerManagerGauntlet::GetPlayerLevel() - shown;
+    UpdateXPBar(0);
+    return true;
 }
 
 void XPManagerGauntlet::DisableSpawnedXPs() {

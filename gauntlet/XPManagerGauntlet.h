@@ -24,4 +24,7 @@ public:
     void GatherAllXPs();
     void DisableSpawnedXPs();
     void UpdateXPBar(int particles);
+    // After a restart on a won wave: the level-ups not yet answered run on
+    // the bar again (no particles this time). False when there are none.
+    bool ResumeLevelUps();
 };

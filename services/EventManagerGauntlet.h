@@ -124,6 +124,7 @@ public:
     void FreePowerUpClaim(const std::string& powerUpName, int powerUpLevel);
     void FreePowerUpNoThanks(const std::string& powerUpName, int powerUpLevel);
     void GauntletAbilityUse(const std::string& abilityName);
+    void PowerUpInfoClicked(const std::string& powerUpName);
 
     // The event schedule, its entry and pop-ups, the remote values and the
     // permanent upgrades (EventManagerGauntletEvent.cpp).

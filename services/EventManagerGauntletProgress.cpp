@@ -51,6 +51,10 @@ void EventManagerGauntlet::FreePowerUpRVClick(const std::string& n, int l) { Bon
 void EventManagerGauntlet::FreePowerUpClaim(const std::string& n, int l) { BonusPowerUp(n, l, "claim"); }
 void EventManagerGauntlet::FreePowerUpNoThanks(const std::string& n, int l) { BonusPowerUp(n, l, "no_thanks"); }
 
+void EventManagerGauntlet::PowerUpInfoClicked(const std::string& powerUpName) {
+    AnalyticsReporter::Report(Action("powerup_info", powerUpName, "click"));
+}
+
 void EventManagerGauntlet::GauntletAbilityUse(const std::string& abilityName) {
     AnalyticsReporter::Report(InWave("apply_ability", abilityName + "_level", "use"));
 }

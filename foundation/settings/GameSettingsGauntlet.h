@@ -19,6 +19,9 @@ struct GameSettingsGauntlet {
     static constexpr IntSetting GauntletCurrentRunAbilityPoints{"GauntletCurrentRunAbilityPoints", 0};
     static constexpr IntSetting GauntletTotalAbilityPoints{"GauntletTotalAbilityPoints", 0};
     static constexpr IntSetting GauntletPlayerXP{"GauntletPlayerXP", 0};
+    // The highest player level whose level-up has been answered (a restart
+    // offers the ones above it again).
+    static constexpr IntSetting GauntletShownXPLevel{"GauntletShownXPLevel", 1};
     static constexpr IntSetting GauntletFeatureUnlocked{"GauntletFeatureUnlocked", 0};
     static constexpr IntSetting GauntletFeatureEntered{"GauntletFeatureEntered", 0};
     static constexpr IntSetting GauntletFeatureEnabled{"GauntletFeatureEnabled", 0};

@@ -23,6 +23,7 @@
 #include "platform/ui/UiText.h"
 #include "scenes/ui/AbilityBarBuilder.h"
 #include "scenes/ui/PowerUpCardBuilder.h"
+#include "scenes/ui/PowerUpCollectionBuilder.h"
 #include "scenes/ui/UiFactory.h"
 
 namespace {
@@ -155,5 +156,6 @@ void GauntletProgressBuilder::Build(eng::Scene& scene, eng::Object& controller) 
     eng::Object& canvas = UiFactory::Canvas(scene, "GauntletProgressCanvas", kProgressOrder);
     BuildXPBar(scene, canvas);
     AbilityBarBuilder::Build(scene, canvas);
+    PowerUpCollectionBuilder::Build(scene, canvas);
     BuildLevelUp(scene, canvas);
 }

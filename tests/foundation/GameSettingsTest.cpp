@@ -41,6 +41,7 @@ const std::map<std::string, Expected>& ExpectedKeys() {
         f("GauntletSpawnCostFloat", 50), i("GauntletRevived"), i("GauntletShouldReset");
         i("GauntletSpawnSpinnerIndex"), i("GauntletSpawnSpinnerBonusIndex"), i("GauntletCurrentRunGems");
         i("GauntletCurrentRunAbilityPoints"), i("GauntletTotalAbilityPoints"), i("GauntletPlayerXP");
+        i("GauntletShownXPLevel", 1);
         i("GauntletFeatureUnlocked"), i("GauntletFeatureEntered"), i("GauntletFeatureEnabled");
         i("GauntletForcedEnter"), f("ModifierTwoRunProgressGauntlet"), f("ModifierTwoRVGauntlet");
         i("SurvivorActivePopUpLaterButtonPressed"), t("LeadTimeDefaultString", "default");

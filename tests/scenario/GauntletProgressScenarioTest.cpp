@@ -87,6 +87,17 @@ TEST(GauntletProgressScenario, AWonWaveLevelsUpAndTheChosenAndFreePowerUpsCarryT
     EXPECT_EQ(s["wave"], 2);
     EXPECT_EQ(s["powerUps"], before);
     EXPECT_EQ(s["xpShards"], 0);  // a new wave, no shards yet
+    // The collection lists them in order of acquisition; a card opens its details.
+    ASSERT_TRUE(g.Run("tap PowerUpCollectionButton\nstep 2"));
+    ASSERT_TRUE(Showing(g, "PowerUpCollectionPanel"));
+    json texts = g.State()["texts"];
+    EXPECT_EQ(texts["powerUpCollectionCard0Name"], "ZAP");
+    ASSERT_TRUE(g.Run("tap powerUpCollectionCard0\nstep 2"));
+    texts = g.State()["texts"];
+    EXPECT_EQ(texts["powerUpInfoHeader"], "ZAP");
+    EXPECT_NE(texts["powerUpInfoDescription"].get<std::string>().find("chance"), std::string::npos);
+    ASSERT_TRUE(g.Run("tap powerUpInfoCloseButton\ntap powerUpCollectionCloseButton\nstep 2"));
+    EXPECT_FALSE(Showing(g, "PowerUpCollectionPanel"));
 }
 
 // "No thanks" while the offer's video still plays: its late success grants nothing.
@@ -183,4 +194,50 @@ TEST(GauntletProgressScenario, AFullCardCastsAndEmpties) {
     const json later = Gauntlet(g)["board"];
     ASSERT_EQ(later.size(), board.size());
     for (size_t i = 0; i < board.size(); ++i) EXPECT_EQ(later[i]["health"], board[i]["health"]);
+}
+
+// A kill on the level-up screen before a card is taken offers the level-up
+// again at the restart; a kill after the choice (on the free offer) does not
+// offer a second pick: the wave-won panel follows.
+TEST(GauntletProgressScenario, AKillOnTheLevelUpScreenOffersItAgainOnlyUntilACardIsTaken) {
+    TempDir live("gauntlet-progress"), beforeChoice("gauntlet-progress-a"), afterChoice("gauntlet-progress-b");
+    {
+        HeadlessGame g(live.path());
+        EnterAndStart(g);
+        int shards = 0;
+        FightToTheLevelUp(g, shards);
+        fs::copy(live.path(), beforeChoice.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(g.Run("tap powerUpCard0\nstep 40"));
+        ASSERT_TRUE(Offers(g, "freeOfferClaimButton"));
+        fs::copy(live.path(), afterChoice.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    {
+        HeadlessGame again(beforeChoice.path());
+        ASSERT_TRUE(again.Run("wait 2\nload 2\nstep 5"));
+        ASSERT_TRUE(StepFor(again, [&] { return Offers(again, "powerUpCard0"); }, 10));
+        EXPECT_EQ(Gauntlet(again)["xp"], 30);  // not gained twice
+        ASSERT_TRUE(again.Run("tap powerUpCard0\nstep 40\ntap freeOfferNoThanksButton"));
+        ASSERT_TRUE(StepFor(again, [&] { return Showing(again, "GauntletWinPanel"); }, 10));
+        EXPECT_EQ(Gauntlet(again)["powerUps"].size(), 1u);
+    }
+    HeadlessGame again(afterChoice.path());
+    ASSERT_TRUE(again.Run("wait 2\nload 2\nstep 5"));
+    ASSERT_TRUE(StepFor(again, [&] { return Showing(again, "GauntletWinPanel"); }, 5));
+    EXPECT_FALSE(Showing(again, "LevelUpCanvas"));
+    EXPECT_EQ(RunFile(afterChoice.path())["powerUpSaveData"].size(), 1u);
+    ASSERT_TRUE(again.Run("tap gauntletNoThanksButton\nwait 2"));
+    EXPECT_EQ(Gauntlet(again)["wave"], 2);
+}
+
+// A newly taken power-up fires at its first chance in the fight: the state
+// counts it and the run file marks its first trigger.
+TEST(GauntletProgressScenario, ANewPowerUpFiresAtItsFirstChanceAndTheRunFileMarksIt) {
+    TempDir dir("gauntlet-progress");
+    std::ofstream(dir / "SpinnerSave.json") << R"({"spinners":[{"spinerType":1,"levelIndex":2,"health":150}],"runSaveData":[],
+        "version":"1.0.0","powerUpSaveData":[{"powerUpType":7,"powerUpLevel":1,"triggeredBefore":false}]})";
+    HeadlessGame g(dir.path());
+    ASSERT_TRUE(g.Run("clock set 2024-01-01T00:00:00Z\nwait 2\nset int GauntletLevelIndex 2\nload 2\nstep 5\ntap fightButton"));
+    ASSERT_TRUE(StepFor(g, [&] { return Gauntlet(g)["powerUps"][0]["fired"].get<int>() >= 1; }, 30));
+    EXPECT_TRUE(Gauntlet(g)["powerUps"][0]["triggeredBefore"].get<bool>());
+    EXPECT_TRUE(RunFile(dir.path())["powerUpSaveData"][0]["triggeredBefore"].get<bool>());
 }
