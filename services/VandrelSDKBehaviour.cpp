@@ -13,6 +13,7 @@
 void VandrelSDKBehaviour::Configure(const VandrelSDKSettings& settings) {
     settings_ = settings;
     network_.SetShowSeconds(settings.adShowSeconds);
+    network_.SetLoadSeconds(settings.adLoadSeconds);
 }
 
 VandrelSDKBehaviour::VandrelSDKBehaviour() {

@@ -182,8 +182,10 @@ TEST_F(AdSystemTest, FormatsReloadAfterUseAndFailedLoadsBackOff) {
     Seconds(4);  // the third try failed 1 s ago
     EXPECT_EQ(ads.loader().Failures(AdKind::Rewarded), 3);
     EXPECT_NEAR(ads.loader().RetryIn(AdKind::Rewarded), 7.0f, 0.1f);
+    EXPECT_EQ(Request(AdKind::Rewarded), std::vector<AdResults>{AdResults::Success});
+    EXPECT_EQ(ads.loader().Failures(AdKind::Rewarded), 3) << "a request during the back-off does not try again";
     ads.SetScript(AdNetworkId::Fallback, AdKind::Rewarded, AdScript::Success);
-    Seconds(8.1f);
+    Seconds(5.1f);
     EXPECT_TRUE(ads.loader().IsLoaded(AdKind::Rewarded));
     EXPECT_EQ(ads.loader().Failures(AdKind::Rewarded), 0);
 }
