@@ -36,6 +36,7 @@
 namespace {
 constexpr const char* kStoreFileName = "settings.store";
 constexpr float kWindowAdSeconds = 3.0f;
+constexpr float kWindowAdLoadSeconds = 1.5f;  // a phone network's load, so the app-open cover is seen
 // The colour behind the arena, around the letterbox.
 constexpr eng::Color kBackground = eng::Color::Rgb(0x0f1226);
 constexpr eng::Rect kPortrait{0, 0, 540, 960};  // the reference area
@@ -86,6 +87,7 @@ bool GameApp::Init(const Options& options, std::string& error) {
     // A person in the window should see the advert card and its countdown.
     // A replayed window session gets the same, so it plays out alike.
     if (windowServices_) sdk.adShowSeconds = kWindowAdSeconds;
+    if (windowServices_) sdk.adLoadSeconds = kWindowAdLoadSeconds;
     BootSceneBuilder::SetServiceSettings(sdk, windowServices_);
     analytics_ = std::make_unique<eng::AnalyticsPublisher>();
     analytics_->SetDataFolder(dataFolder_);

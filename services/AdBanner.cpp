@@ -53,7 +53,7 @@ void AdBanner::ShowSecond() {
 void AdBanner::Refresh() {
     if (shown_ == Shown::Second && !Serves(second_)) SetShown(Shown::None);
     if (shown_ == Shown::None) ShowSecond();
-    loader_.Reload(eng::AdKind::Banner);
+    loader_.RetryNow(eng::AdKind::Banner);
 }
 
 nlohmann::json AdBanner::Describe() const {

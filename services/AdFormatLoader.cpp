@@ -41,8 +41,14 @@ void AdFormatLoader::Reload(eng::AdKind kind) {
     }
     f.loaded = false;
     f.pending = true;
-    f.retryIn = 0;
-    Load(kind);
+    // A format backing off after failed loads waits for its next try, so
+    // requests made meanwhile don't ask a network without fill again.
+    if (f.retryIn <= 0) Load(kind);
+}
+
+void AdFormatLoader::RetryNow(eng::AdKind kind) {
+    At(kind).retryIn = 0;
+    Reload(kind);
 }
 
 void AdFormatLoader::Pump(float unscaledDt) {

@@ -23,8 +23,12 @@ public:
 
     // Starts the load of a pending format (nothing while it loads or is loaded).
     void Load(eng::AdKind kind);
-    // The advert was used or lost: pending again, reloaded now.
+    // The advert was used or lost: pending again, reloaded now (or at the
+    // next try of a back-off under way).
     void Reload(eng::AdKind kind);
+    // Like Reload, but a back-off under way is cut short (the network was
+    // told to serve again).
+    void RetryNow(eng::AdKind kind);
     bool IsLoaded(eng::AdKind kind) const { return At(kind).loaded; }
     bool IsPending(eng::AdKind kind) const { return At(kind).pending; }
     int Failures(eng::AdKind kind) const { return At(kind).failures; }

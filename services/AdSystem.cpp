@@ -48,6 +48,9 @@ void AdSystem::RequestAd(const std::string& placement, bool interstitial, AdDele
     open_ = true;
     lastPlacement_ = placement;
     addFinishedCallback_ = std::move(onFinished);
+    // Paused for the whole request, also between a failed fallback show and
+    // the second network's advert.
+    if (hooks_.holdGame) hooks_.holdGame(true);
     if (fallbackEnabled_ && loader_.IsLoaded(kind) && fallback_.IsAvailable(kind)) ShowFallback(kind);
     else ShowSecond(kind);
 }
@@ -107,6 +110,7 @@ void AdSystem::FinishCurrentAd(AdResults result) {
     AdDelegate callback = std::move(addFinishedCallback_);
     addFinishedCallback_ = nullptr;
     open_ = false;
+    if (hooks_.holdGame) hooks_.holdGame(false);
     if (callback) callback(result);
 }
 

@@ -27,6 +27,8 @@ public:
     // What the publisher services do for this layer.
     struct Hooks {
         std::function<void()> resetInterstitialTime;
+        // Holds the game (true) from a request until its result (false).
+        std::function<void(bool)> holdGame;
     };
 
     AdSystem();

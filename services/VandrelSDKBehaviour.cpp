@@ -13,10 +13,16 @@
 void VandrelSDKBehaviour::Configure(const VandrelSDKSettings& settings) {
     settings_ = settings;
     network_.SetShowSeconds(settings.adShowSeconds);
+    network_.SetLoadSeconds(settings.adLoadSeconds);
 }
 
 VandrelSDKBehaviour::VandrelSDKBehaviour() {
-    network_.SetHooks({[this] { ResetInterstitialTime(); }});
+    // The request's hold survives scene loads, like the advert it waits for.
+    network_.SetHooks({[this] { ResetInterstitialTime(); },
+                       [this](bool hold) {
+                           if (hold) engine().time.Hold(&network_, false);
+                           else engine().time.Release(&network_);
+                       }});
     network_.SetCoverHandlers(
         [this](eng::AdKind kind, const std::string& placement) {
             covering_ = true;
@@ -72,6 +78,7 @@ void VandrelSDKBehaviour::OnDestroy() {
     network_.SetPresenter(nullptr);
     DebugState::Unregister("publisher");
     // Never leave the game frozen under an advert that can no longer end.
+    engine().time.Release(&network_);
     if (covering_) VandrelSDK::OnAdStop().Raise();
     covering_ = false;
 }

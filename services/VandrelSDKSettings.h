@@ -18,6 +18,7 @@ struct VandrelSDKSettings {
     // The --test-group flag; wins over the stored group and replaces it.
     std::optional<int> testGroupOverride;
     float adShowSeconds = eng::AdNetworkStandIn::kDefaultShowSeconds;          // unscaled
+    float adLoadSeconds = 0;                                                    // unscaled
     float testGroupDelaySeconds = eng::TestGroupService::kDefaultDelaySeconds;  // unscaled
     // The interstitial cadence; unset: the authored one (content/adverts.json)
     // with the player's test group's interval.

@@ -33,7 +33,7 @@ protected:
         });
         ads.SetCoverHandlers([this](AdKind, const std::string&) { VandrelSDK::OnAdStart().Raise(); },
                              [this](AdKind, const std::string&) { VandrelSDK::OnAdStop().Raise(); });
-        ads.SetHooks({[this] { ++intervalResets; }});
+        ads.SetHooks({[this] { ++intervalResets; }, [this](bool hold) { held = hold; }});
     }
     void TearDown() override {
         VandrelSDK::OnAdStart().Remove(handles[0]);
@@ -49,9 +49,16 @@ protected:
     // Requests one advert and returns every result it got within 3 s.
     std::vector<AdResults> Request(AdKind kind) {
         std::vector<AdResults> results;
-        ads.RequestAd("P", kind == AdKind::Interstitial, [&](AdResults r) { results.push_back(r); });
+        ads.RequestAd("P", kind == AdKind::Interstitial, [&](AdResults r) {
+            EXPECT_FALSE(held) << "the game runs again when the requester hears back";
+            results.push_back(r);
+        });
         EXPECT_TRUE(results.empty()) << "no result inside the request";
-        Seconds(3);
+        EXPECT_TRUE(held) << "the game stands still from the request on";
+        for (float t = 0; t < 3; t += kFrame) {
+            ads.Pump(kFrame);
+            EXPECT_EQ(held, results.empty()) << "held until the result, even between two networks";
+        }
         return results;
     }
     std::vector<std::string> Names() {
@@ -65,6 +72,7 @@ protected:
     std::vector<int> handles;
     int succeeded = 0, failedI = 0, failedR = 0;
     int starts = 0, stops = 0, intervalResets = 0;
+    bool held = false;
     std::vector<std::string> notices;
 };
 
@@ -182,8 +190,10 @@ TEST_F(AdSystemTest, FormatsReloadAfterUseAndFailedLoadsBackOff) {
     Seconds(4);  // the third try failed 1 s ago
     EXPECT_EQ(ads.loader().Failures(AdKind::Rewarded), 3);
     EXPECT_NEAR(ads.loader().RetryIn(AdKind::Rewarded), 7.0f, 0.1f);
+    EXPECT_EQ(Request(AdKind::Rewarded), std::vector<AdResults>{AdResults::Success});
+    EXPECT_EQ(ads.loader().Failures(AdKind::Rewarded), 3) << "a request during the back-off does not try again";
     ads.SetScript(AdNetworkId::Fallback, AdKind::Rewarded, AdScript::Success);
-    Seconds(8.1f);
+    Seconds(5.1f);
     EXPECT_TRUE(ads.loader().IsLoaded(AdKind::Rewarded));
     EXPECT_EQ(ads.loader().Failures(AdKind::Rewarded), 0);
 }
