@@ -17,6 +17,7 @@
 #include "gauntlet/UIManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiStyle.h"
@@ -49,7 +50,8 @@ eng::UiText& Number(eng::Scene& scene, eng::Object& parent, const char* name, co
 void BuildHud(eng::Scene& scene, eng::Object& safe, UIManagerGauntlet& ui, GameManagerGauntlet& gm) {
     eng::Object& hud = UiFactory::Stretch(scene, safe, "GauntletHUD");
     ui.HUD = &hud;
-    ui.waveCounterText = &Number(scene, hud, "waveCounterText", {{0.55f, 0.06f}, {340, 64}, {}}, 44);
+    // Centred between the exit and settings buttons at the top corners.
+    ui.waveCounterText = &Number(scene, hud, "waveCounterText", {{0.5f, 0.06f}, {300, 64}, {}}, 44);
     ui.coinText = &Number(scene, hud, "gauntletCoinText", {{0.2f, 0.13f}, {200, 50}, {}}, 38);
     ui.coinText->color = eng::UiStyle::kGold;
     ui.gemText = &Number(scene, hud, "gauntletGemText", {{0.8f, 0.13f}, {200, 50}, {}}, 38);
@@ -59,6 +61,9 @@ void BuildHud(eng::Scene& scene, eng::Object& safe, UIManagerGauntlet& ui, GameM
            [exit] { if (exit) exit->EnableCanvas(); });
     ui.spawnSpinnerCoinButton = &Button(scene, hud, "Spawn", "BUY", {{0.5f, 0.92f}, {236, 128}, {-128, 0}}, eng::UiStyle::kGreen,
                                         [&gm] { gm.BuySpinnersWithCoins(); });
+    // The label sits in the upper half, the price under it.
+    if (auto* label = ui.spawnSpinnerCoinButton->object().children().front()->GetComponent<eng::RectTransform>())
+        label->SetAnchored({0.5f, 0}, {220, 56}, {0, 12});
     ui.priceText = &Number(scene, ui.spawnSpinnerCoinButton->object(), "spawnCostText", {{0.5f, 1}, {200, 40}, {0, -22}}, 30);
     ui.priceText->color = eng::UiStyle::kGold;
     ui.spawnSpinnerRVButton = &Button(scene, hud, "SpawnRV", "FREE ▶", {{0.5f, 0.92f}, {236, 128}, {-128, 0}}, kVideoPurple,
