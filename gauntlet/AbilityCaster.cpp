@@ -9,6 +9,7 @@
 #include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/SaveManagerGauntlet.h"
+#include "gauntlet/TutorialManagerGauntlet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -42,6 +43,16 @@ void AbilityCaster::EnableCanvas() {
     // Read once a fight: the run's attempts do not change while it runs.
     const GameManagerGauntlet* gm = Gm();
     boosted_ = SaveManagerGauntlet::Get().GetRunNumOfAttempts() != 0 || !gm || gm->Wave() > kGentleWaves;
+    OfferToTheCastLesson();
+}
+
+void AbilityCaster::OfferToTheCastLesson() {
+    TutorialManagerGauntlet* lessons = TutorialManagerGauntlet::instance();
+    if (!lessons) return;
+    lessons->abilityBarShown = [this] { return shown_; };
+    lessons->chargeFirstCardFully = [this] {
+        if (items[0] && items[0]->cardType != AbilityItem::CardType::locked) items[0]->ChargeFully();
+    };
 }
 
 void AbilityCaster::DisableCanvas() {
@@ -51,6 +62,10 @@ void AbilityCaster::DisableCanvas() {
 
 float AbilityCaster::ChargePerHit(const AbilityInfo& info, int level) const {
     const float c = info.GetSecondStackedValue(level);
+    // With the lessons in the scene their rule decides: gentle until the
+    // cast lesson has triggered.
+    if (const TutorialManagerGauntlet* lessons = TutorialManagerGauntlet::instance())
+        return c * lessons->ChargeRateMultiplier();
     return boosted_ ? c * kChargeBoost : c;
 }
 
@@ -66,6 +81,7 @@ void AbilityCaster::ChargeAbilities() {
 void AbilityCaster::CastAbilityEasyToUse(AbilityItem& item) {
     item.CastIt();
     ++casts;
+    if (TutorialManagerGauntlet* lessons = TutorialManagerGauntlet::instance()) lessons->DisableCastAbilityTutorial();
     if (EventManagerGauntlet* e = EventManagerGauntlet::instance()) e->GauntletAbilityUse(AbilityTypeName(item.abilityType));
     ApplyEffectEasyToUse(item.abilityType);
 }

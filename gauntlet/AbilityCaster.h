@@ -38,6 +38,8 @@ public:
 
 private:
     void Buff(eng::Object& fighter, int kind);
+    // Hands the cast lesson what it needs of the bar.
+    void OfferToTheCastLesson();
     bool boosted_ = true;
     bool shown_ = false;
 };

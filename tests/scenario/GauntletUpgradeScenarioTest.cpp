@@ -167,13 +167,12 @@ TEST(GauntletUpgradeScenario, CastLessonPausesTheFightUntilACardIsTappedAndOnlyW
         Enter(g, dir.path(), Abilities(1, 1, 1), c.attempts, c.iteration, c.wave);
         TutorialManagerGauntlet* lessons = TutorialManagerGauntlet::instance();
         ASSERT_NE(lessons, nullptr);
-        int charged = 0;
-        if (c.bar) lessons->abilityBarShown = [] { return true; };
-        lessons->chargeFirstCardFully = [&charged] { ++charged; };
         // The rule: the normal rate while the run has no attempt, on waves 1
         // and 2, until the lesson triggers; 1.5 times after.
         EXPECT_EQ(lessons->ChargeRateMultiplier(), c.attempts == 0 && c.wave <= 2 ? 1.0f : 1.5f);
-        ASSERT_TRUE(g.Run("tap fightButton"));
+        // The fight shows the real ability bar, which offers itself to the lesson.
+        ASSERT_TRUE(g.Run("tap fightButton\nstep 1"));
+        if (!c.bar) lessons->abilityBarShown = [] { return false; };
         bool paused = false;
         for (int i = 0; i < 600 && !paused && State(g)["gauntlet"]["gameState"] == "fight"; ++i) {
             g.Run("step 5");
@@ -181,14 +180,14 @@ TEST(GauntletUpgradeScenario, CastLessonPausesTheFightUntilACardIsTappedAndOnlyW
         }
         EXPECT_EQ(paused, c.lesson) << c.wave << c.attempts << c.iteration << c.bar;
         if (!paused) continue;
-        EXPECT_EQ(charged, 1);
+        EXPECT_EQ(State(g)["gauntlet"]["abilities"][0]["fillAmount"], 0.0);  // the first card charged full
         EXPECT_EQ(Text(g, "castAbilityPopUp"), "Tap the ability to cast it!");
         EXPECT_EQ(lessons->ChargeRateMultiplier(), 1.5f);
         ASSERT_TRUE(g.Run("step 120"));
         EXPECT_EQ(State(g)["timeScale"], 0.0);  // stays paused
-        lessons->DisableCastAbilityTutorial();  // what the bar calls on a ready card's tap
-        ASSERT_TRUE(g.Run("step 2"));
+        ASSERT_TRUE(g.Run("tap freezeAbilityCard\nstep 2"));
         EXPECT_EQ(State(g)["timeScale"], 1.0);
+        EXPECT_EQ(State(g)["gauntlet"]["abilityCasts"], 1);
         EXPECT_EQ(Text(g, "castAbilityPopUp"), "");
     }
 }
