@@ -25,46 +25,27 @@ using json = nlohmann::json;
 // printed, to be struck from this list.
 const std::set<std::string>& NotReachedYet() {
     static const std::set<std::string> rows = {
-        // Sent by the game, not reached by these sessions (see docs/analytics.md).
-        "EndOfLevelInterstitialFailed", "ISRequestedEndOfWave", "ISSucceedEndOfWave", "ISFailedEndOfWave",
-        "ISRequestedIdleAd",
-        "ISSucceedIdleAd", "ISFailedIdleAd",
-        // Reported by operations whose callers (level-up, free power-up, free
-        // ability points) are not built yet.
-        "RVRequestedReroll", "RVRSucceedReroll", "RVRFailedReroll", "RVRequestedFreePowerUp", "RVRSucceedFreePowerUp",
+        // Not reached by these sessions yet (docs/analytics.md tells why).
+        "SpinnerShopBuySpinner", "EndOfLevelInterstitialFailed", "GauntletFTUETeaserAppears",
+        "GauntletFTUEIntroAppears", "GauntletFTUEFeatureEnter", "GauntletFTUELevelUp", "GauntletFTUEPowerUpsShowed",
+        "GauntletFTUEPowerUpClaimed", "GauntletFTUEFreePowerUpShowed", "GauntletFTUEAbilityOpen",
+        "GauntletFTUEAbilityUpgrade", "GauntletFTUEAbilityScreenExit", "GauntletFTUEFreezeAbilityApply",
+        "GauntletFTUESecondUpgrade", "GauntletFTUEWinHardMode", "GauntletFTUEWinExtremeMode",
+        "GauntletUEFeatureEnter", "GauntletUEFirstAbilityUpgrade", "GauntletUESecondAbilityUpgrade",
+        "GauntletUEHardModeWin", "GauntletUEExtremeModeWin", "EventEntered", "GauntletModeEnabledHUDButtonClicked",
+        "GauntletModeDisabledHUDButtonClicked", "GauntletModeAbilitiesButtonClicked", "GauntletPowerUpsButtonClicked",
+        "SpinnerShopIconClicked", "SpinnerShopClosed", "FeatureTeaserShow", "FeatureTeaserNotifRequest",
+        "FeatureIntroShow", "FeatureIntroButtonAction", "GauntletPopUPResumeShown", "GauntletPopUPResumeClick",
+        "GauntletReRollClick", "GauntletReRollSuccsess", "FreePowerUpRVClick", "FreePowerUpClaim",
+        "PowerUpInfoClicked", "GauntletAbilityClick", "GauntletAbilityUnlock", "GauntletViewAbility",
+        "GauntletUpgradeAbility", "GauntletSpawnSpinnerUpgrade", "GauntletFreeAbilityPointsClicked",
+        "GauntletFreeAbilityPointsEarned", "GauntletModeEnterGemWallet", "FreeAbilityPointsEarned",
+        "GauntletGemOutflowUpgradeAbility", "GauntletAbilityPointsOutflowUpgradeAbility",
+        "GauntletGemOutflowUpgradeSpawnSpinner", "GauntletGemOutflowRevive", "ISRequestedEndOfWave",
+        "ISSucceedEndOfWave", "ISFailedEndOfWave", "ISSucceedIdleAd", "ISFailedIdleAd", "RVRequestedReroll",
+        "RVRSucceedReroll", "RVRFailedReroll", "RVRequestedFreePowerUp", "RVRSucceedFreePowerUp",
         "RVRFailedFreePowerUp", "RVRRequestedFreeAbilityPoints", "RVRSucceedFreeAbilityPoints",
-        "RVRFailedFreeAbilityPoints",
-        // No reporting operation yet: the gauntlet's onboarding, event schedule,
-        // run start and end, power-ups, abilities, upgrades, gem shop, run
-        // economy and remote values.
-        "SpinnerShopBuySpinner", "GauntletFTUEFeatureAppears", "GauntletFTUETeaserAppears",
-        "GauntletFTUEIntroAppears", "GauntletFTUEFeatureEnter", "GauntletFTUEStartsFirstRun",
-        "GauntletFTUEStartsFirstWave", "GauntletFTUEndOfFirstWaveEnd", "GauntletFTUELevelUp",
-        "GauntletFTUEPowerUpsShowed", "GauntletFTUEPowerUpClaimed", "GauntletFTUEFreePowerUpShowed",
-        "GauntletFTUEEndOfWave", "GauntletFTUESecondWaveStart",
-        "GauntletFTUESecondWaveEnd", "GauntletFTUEFeatureFirstRunEnd", "GauntletFTUEAbilityOpen",
-        "GauntletFTUEAbilityUpgrade", "GauntletFTUEAbilityScreenExit", "GauntletFTUEStartsSecondRun",
-        "GauntletFTUEFreezeAbilityApply", "GauntletFTUEEndsSecondRun", "GauntletFTUESecondUpgrade",
-        "GauntletFTUEWinNormalMode", "GauntletFTUEWinHardMode", "GauntletFTUEWinExtremeMode",
-        "GauntletUEFeatureUnlock", "GauntletUEFeatureEnter", "GauntletUEFirstRunStart", "GauntletUEFirstWaveEnd",
-        "GauntletUEFirstRunEnd", "GauntletUEFirstAbilityUpgrade", "GauntletUESecondRunStart",
-        "GauntletUESecondRunEnd", "GauntletUESecondAbilityUpgrade", "GauntletUENormalModeWin",
-        "GauntletUEHardModeWin", "GauntletUEExtremeModeWin", "EventUnlocked", "EventEntered",
-        "GauntletModeEnabledHUDButtonClicked", "GauntletModeDisabledHUDButtonClicked",
-        "GauntletModeAbilitiesButtonClicked", "GauntletPowerUpsButtonClicked", "SpinnerShopIconClicked",
-        "SpinnerShopClosed", "FeatureTeaserShow", "FeatureTeaserNotifRequest", "FeatureIntroShow",
-        "FeatureIntroButtonAction", "GauntletRunStart", "GauntletRunEnd", "GauntletPopUPResumeShown",
-        "GauntletPopUPResumeClick", "GauntletModePowerUpShown", "GauntletXPLevelUp", "GauntletSelectPowerUp",
-        "GauntletReRollClick", "GauntletReRollSuccsess", "FreePowerUpShowed", "FreePowerUpRVClick",
-        "FreePowerUpClaim", "FreePowerUpNoThanks", "PowerUpInfoClicked", "GauntletAbilityClick", "GauntletAbilityUse",
-        "GauntletAbilityUnlock", "GauntletViewAbility", "GauntletUpgradeAbility", "GauntletSpawnSpinnerUpgrade",
-        "GauntletFreeAbilityPointsClicked", "GauntletFreeAbilityPointsEarned", "GauntletCashWalletStartWave",
-        "GauntletCashWalletEndWave", "GauntletCashWalletEndRun", "GauntletModeEnterGemWallet",
-        "GauntletGemWalletRunStart", "GauntletCashEarnOnHit", "GauntletCashEarnMultiplier",
-        "GauntletCashSpentSpawningSpinners", "GauntletGemInflowRunEnd", "GauntletGemInflowRunEndMultiplier",
-        "GauntletAbilityPointInflowRunEnd", "FreeAbilityPointsEarned", "GauntletGemOutflowUpgradeAbility",
-        "GauntletAbilityPointsOutflowUpgradeAbility", "GauntletGemOutflowUpgradeSpawnSpinner",
-        "GauntletGemOutflowRevive", "RemoteConfigValueFetched", "GauntletStatsInUse",
+        "RVRFailedFreeAbilityPoints", "RemoteConfigValueFetched",
     };
     return rows;
 }
