@@ -73,6 +73,10 @@ public:
     void GauntletFTUEStartsFirstRun();
     void GauntletFTUEStartsFirstWave();
     void GauntletFTUEndOfFirstWaveEnd();
+    void GauntletFTUELevelUp();
+    void GauntletFTUEPowerUpsShowed();
+    void GauntletFTUEPowerUpClaimed();
+    void GauntletFTUEFreePowerUpShowed();
     void GauntletFTUEEndOfWave();
     void GauntletFTUESecondWaveLoad();
     void GauntletFTUESecondWaveStart();
@@ -81,6 +85,7 @@ public:
     void GauntletFTUEAbilityOpen();
     void GauntletFTUEAbilityScreenExit();
     void GauntletFTUEStartsSecondRun();
+    void GauntletFTUEFreezeAbilityApply();
     void GauntletFTUEEndsSecondRun();
     void GauntletFTUEWinNormalMode();
     void GauntletFTUEWinHardMode();
@@ -142,6 +147,7 @@ public:
     void GauntletPopUPResumeClick(const std::string& comfirmCancel);
     void GauntletModeEnterGemWallet();
     void GauntletFTUEFeatureAppears();
+    void GauntletFTUETeaserAppears();
     void GauntletFTUEIntroAppears();
     void GauntletFTUEFeatureEnter();
     void GauntletFTUEAbilityUpgrade();

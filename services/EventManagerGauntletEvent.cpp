@@ -74,6 +74,7 @@ void EventManagerGauntlet::GauntletModeEnterGemWallet() {
 }
 
 void EventManagerGauntlet::GauntletFTUEFeatureAppears() { Onboarding(1, "gauntlet_appear"); }
+void EventManagerGauntlet::GauntletFTUETeaserAppears() { Onboarding(2, "teaser_appear"); }
 void EventManagerGauntlet::GauntletFTUEIntroAppears() { Onboarding(3, "teaser_appear"); }
 void EventManagerGauntlet::GauntletFTUEFeatureEnter() { Onboarding(4, "gauntlet_enter"); }
 void EventManagerGauntlet::GauntletFTUEAbilityUpgrade() { Onboarding(18, "gauntlet_abilitiy_upgrade_1"); }
