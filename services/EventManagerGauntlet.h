@@ -158,6 +158,9 @@ public:
     void GauntletUESecondAbilityUpgrade();
     void GauntletModeAbilitiesButtonClicked(bool badgeEnabled);
     void GauntletPowerUpsButtonClicked();
+    // Bound to the gem shop's icon and its close control.
+    void SpinnerShopIconClicked();
+    void SpinnerShopClosed();
     void GauntletUpgradeAbility(const std::string& abilityName, const std::string& upgradeLevel, int diamondSpend);
     void GauntletSpawnSpinnerUpgrade(int spinnerLevel, int diamondSpend);
     void GauntletAbilityPointsOutflowUpgradeAbility(const std::string& abilityName, int amount, int levelReached);

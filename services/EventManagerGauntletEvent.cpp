@@ -1,4 +1,5 @@
 // The gauntlet reporter's event schedule, entry, pop-up and upgrade events.
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "foundation/settings/StoreKeys.h"
@@ -88,6 +89,14 @@ void EventManagerGauntlet::GauntletModeAbilitiesButtonClicked(bool badgeEnabled)
     AnalyticsReporter::Report(Action("hud_click", "gauntlet_abilities", "").Value(badgeEnabled ? 1 : 0));
 }
 void EventManagerGauntlet::GauntletPowerUpsButtonClicked() { AnalyticsReporter::Report(Action("hud_click", "powerups", "")); }
+void EventManagerGauntlet::SpinnerShopIconClicked() {
+    AnalyticsReporter::Report(Action("hud_click", "spinner_shop", "click")
+                                  .Dimension(1, Texts::MainLevel())
+                                  .Dimension(2, Texts::Spinner(CheckedSettings::HighestSpinner() + 1)));
+}
+void EventManagerGauntlet::SpinnerShopClosed() {
+    AnalyticsReporter::Report(Action("hud_click", "spinner_shop", "close").Dimension(1, Texts::MainLevel()));
+}
 void EventManagerGauntlet::GauntletUpgradeAbility(const std::string& abilityName, const std::string& upgradeLevel,
                                                   int diamondSpend) {
     AnalyticsReporter::Report(Action("upgrade_ability", abilityName, upgradeLevel).Value(diamondSpend));
