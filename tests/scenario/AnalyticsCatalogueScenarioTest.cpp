@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -25,27 +26,13 @@ using json = nlohmann::json;
 // printed, to be struck from this list.
 const std::set<std::string>& NotReachedYet() {
     static const std::set<std::string> rows = {
-        // Not reached by these sessions yet (docs/analytics.md tells why).
-        "SpinnerShopBuySpinner", "EndOfLevelInterstitialFailed", "GauntletFTUETeaserAppears",
-        "GauntletFTUEIntroAppears", "GauntletFTUEFeatureEnter", "GauntletFTUELevelUp", "GauntletFTUEPowerUpsShowed",
-        "GauntletFTUEPowerUpClaimed", "GauntletFTUEFreePowerUpShowed", "GauntletFTUEAbilityOpen",
-        "GauntletFTUEAbilityUpgrade", "GauntletFTUEAbilityScreenExit", "GauntletFTUEFreezeAbilityApply",
-        "GauntletFTUESecondUpgrade", "GauntletFTUEWinHardMode", "GauntletFTUEWinExtremeMode",
-        "GauntletUEFeatureEnter", "GauntletUEFirstAbilityUpgrade", "GauntletUESecondAbilityUpgrade",
-        "GauntletUEHardModeWin", "GauntletUEExtremeModeWin", "EventEntered", "GauntletModeEnabledHUDButtonClicked",
-        "GauntletModeDisabledHUDButtonClicked", "GauntletModeAbilitiesButtonClicked", "GauntletPowerUpsButtonClicked",
-        "SpinnerShopIconClicked", "SpinnerShopClosed", "FeatureTeaserShow", "FeatureTeaserNotifRequest",
-        "FeatureIntroShow", "FeatureIntroButtonAction", "GauntletPopUPResumeShown", "GauntletPopUPResumeClick",
-        "GauntletReRollClick", "GauntletReRollSuccsess", "FreePowerUpRVClick", "FreePowerUpClaim",
-        "PowerUpInfoClicked", "GauntletAbilityClick", "GauntletAbilityUnlock", "GauntletViewAbility",
-        "GauntletUpgradeAbility", "GauntletSpawnSpinnerUpgrade", "GauntletFreeAbilityPointsClicked",
-        "GauntletFreeAbilityPointsEarned", "GauntletModeEnterGemWallet", "FreeAbilityPointsEarned",
-        "GauntletGemOutflowUpgradeAbility", "GauntletAbilityPointsOutflowUpgradeAbility",
-        "GauntletGemOutflowUpgradeSpawnSpinner", "GauntletGemOutflowRevive", "ISRequestedEndOfWave",
-        "ISSucceedEndOfWave", "ISFailedEndOfWave", "ISSucceedIdleAd", "ISFailedIdleAd", "RVRequestedReroll",
-        "RVRSucceedReroll", "RVRFailedReroll", "RVRequestedFreePowerUp", "RVRSucceedFreePowerUp",
-        "RVRFailedFreePowerUp", "RVRRequestedFreeAbilityPoints", "RVRSucceedFreeAbilityPoints",
-        "RVRFailedFreeAbilityPoints", "RemoteConfigValueFetched",
+        // Sent, but their moment needs more than these short sessions give.
+        "EndOfLevelInterstitialFailed", "ISRequestedEndOfWave", "ISSucceedEndOfWave", "ISFailedEndOfWave",
+        "GauntletFTUEWinHardMode", "GauntletFTUEWinExtremeMode", "GauntletUEHardModeWin", "GauntletUEExtremeModeWin",
+        "GauntletFTUEAbilityOpen", "GauntletFTUEAbilityScreenExit",
+        // Moments the game does not have: the aimed cast, the older gem-priced
+        // upgrade screen and its ability details, an ability unlock.
+        "GauntletAbilityClick", "GauntletGemOutflowUpgradeAbility", "GauntletViewAbility", "GauntletAbilityUnlock",
     };
     return rows;
 }
@@ -68,6 +55,54 @@ std::string Repeat(const std::string& lines, int times) {
     for (int i = 0; i < times; ++i) out += lines;
     return out;
 }
+
+// The gauntlet event from the main board (level 11, past the unlock level):
+// a remote value fetched at the scene load, the gem shop, the teaser before
+// the first occurrence (both answers), the intro once it opens (later, then
+// let's go into the gauntlet and home again), and the resume pop-up of a run
+// under way at a plain level, discarded and then resumed.
+constexpr const char* kMainEvent = R"(clock set 2024-01-01T02:00:00Z
+remote gauntlet_leadtime_tg1 0:05:00:00
+set int GauntletTotalGems 500
+load 1
+wait 2
+tap SpinnerShopButton
+step 5
+tap shopBuyButton0
+step 5
+tap SpinnerShopCloseButton
+step 5
+tap GauntletEnterButton
+step 5
+tap teaserNotifyButton
+step 5
+tap GauntletEnterButton
+step 5
+tap teaserOkayButton
+clock advance 18000
+wait 2
+tap introLaterButton
+step 5
+tap GauntletEnterButton
+step 5
+tap introLetsGoButton
+wait 2
+tap homeButton
+wait 2
+set int LevelNoInfinity 8
+set int GauntletLevelIndex 3
+load 1
+step 30
+tap discardButton
+step 5
+set int GauntletShouldReset 0
+load 1
+step 30
+tap resumeButton
+wait 2
+set int LevelNoInfinity 10
+quit
+)";
 
 // The main mode on a phone: the app-open advert, the bonus offer, the
 // missions' skip and the rewarded purchase, each video failing and then
@@ -186,17 +221,74 @@ ad rewarded fail
 tap fightButton
 )") + Repeat("wait 2\ntap powerUpCard0\ntap freeOfferNoThanksButton\ntap gauntletCoin2XButton\n", 15) + "tap gauntletNoThanksButton\nwait 3\nquit\n";
 
-// A lost wave on a one-spinner board: the revive video fails, gems revive,
-// the second loss ends the run, whose doubling video fails and then pays.
+// A new run's start after earlier attempts, past the main game's first
+// levels (interstitials allowed): the upgrade screen (the lesson's free
+// level, the spawn level, a paid ability level, the free ability points
+// video failing and then paid), the run-start choice re-rolled by a video
+// failing and then watched, the free offer's video failing and then claimed,
+// a power-up's info from the collection, and the idle interstitial failing
+// and then shown.
+constexpr const char* kGauntletUpgrades = R"(clock set 2024-01-01T00:00:00Z
+wait 2
+set int GauntletLevelIndex 1
+load 2
+step 5
+tap powerButton
+step 10
+tap freeUpgradeButton1
+wait 2
+tap upgradeButton0
+ad rewarded fail
+tap freeAbilityPointsButton
+wait 2
+ad rewarded success
+tap freeAbilityPointsButton
+wait 2
+tap upgradeButton1
+tap AbilityCollectionCloseButton
+step 10
+tap normalModeButton
+tap hardModeButton
+tap extremeModeButton
+wait 5
+ad rewarded fail
+tap reRollButton
+wait 2
+ad rewarded success
+tap reRollButton
+wait 5
+tap powerUpCard0
+wait 2
+ad rewarded fail
+tap freeOfferClaimButton
+wait 2
+ad rewarded success
+tap freeOfferClaimButton
+wait 3
+tap PowerUpCollectionButton
+step 5
+tap powerUpCollectionCard0
+step 5
+tap powerUpInfoCloseButton
+tap powerUpCollectionCloseButton
+set int LevelNoInfinity 4
+ad interstitial fail
+wait 65
+ad interstitial success
+wait 65
+quit
+)";
+
+// A lost wave on a one-spinner board: the revive video fails, the pop-up is
+// closed, and the run end's doubling video fails and then pays.
 const std::string kGauntletRevive = std::string(R"(clock set 2024-01-01T00:00:00Z
 wait 2
-set int Gems 500
 set int GauntletLevelIndex 3
 load 2
 step 5
 ad rewarded fail
 tap fightButton
-)") + Repeat("wait 1\ntap reviveVideoButton\n", 15) + "tap reviveGemButton\n" +
+)") + Repeat("wait 1\ntap reviveVideoButton\n", 15) +
                                      Repeat("wait 2\ntap reviveCloseButton\n", 20) + R"(ad rewarded fail
 tap twoXButtonLose
 wait 2
@@ -211,6 +303,16 @@ tap homeButton
 wait 2
 quit
 )";
+
+// The same lost wave revived for gems.
+const std::string kGauntletGemRevive = std::string(R"(clock set 2024-01-01T00:00:00Z
+wait 2
+set int GauntletTotalGems 500
+set int GauntletLevelIndex 3
+load 2
+step 5
+tap fightButton
+)") + Repeat("wait 1\ntap reviveGemButton\n", 15) + "quit\n";
 
 void WeakRunFile(const fs::path& folder) {
     std::ofstream(folder / "SpinnerSave.json")
@@ -241,16 +343,25 @@ void Check(const fs::path& folder, const AnalyticsCatalogue& catalogue, Coverage
     EXPECT_EQ(log.skippedLines, 0u) << folder;
     EXPECT_GT(log.events.size(), 50u) << folder;
     std::map<std::string, int> once;
+    std::set<std::string> iterations;  // the event iterations the install unlocked
+    std::set<std::string> iterationRows;
     for (const json& event : log.events) {
         const AnalyticsCatalogue::Match match = catalogue.Find(event);
         if (match.rows.empty()) coverage.problems.push_back(event.dump() + ": " + match.problem);
         for (const AnalyticsCatalogue::Row* row : match.rows) {
             ++coverage.reached[row->operation];
             if (row->once != AnalyticsCatalogue::Once::never) ++once[row->operation];
+            if (row->once == AnalyticsCatalogue::Once::iteration) iterationRows.insert(row->operation);
+            if (row->operation == "EventUnlocked") iterations.insert(event.value("action", ""));
         }
     }
-    for (const auto& [operation, count] : once)
-        if (count > 1) coverage.problems.push_back(operation + " is once-only but was sent " + std::to_string(count) + " times");
+    // A per-iteration step comes once in each event iteration (the hard reset
+    // of a new one clears its flag); an install step once in all.
+    for (const auto& [operation, count] : once) {
+        const int allowed = iterationRows.count(operation) ? std::max<int>(1, static_cast<int>(iterations.size())) : 1;
+        if (count > allowed)
+            coverage.problems.push_back(operation + " is once-only but was sent " + std::to_string(count) + " times");
+    }
     // A run's reward is claimed once (without doubling, or doubled), and
     // each claim pays each inflow once, also on the tutorial's path.
     // A run's reward is paid once, by whichever claim (decline, double, the
@@ -294,12 +405,17 @@ TEST(AnalyticsCatalogueScenario, EveryPublishedEventIsACatalogueRowWithItsParts)
     // A new install on a phone (app-open adverts) through the first levels and
     // a boss level, then the adverts of every main placement.
     Autoplay(main, "--levels 12 --platform android");
+    Play(main, "--platform android", kMainEvent);
     Play(main, "--platform android", kMainAdverts);
     Play(main, "--platform android", "ad appopen fail\nwait 5\nquit\n");
     Autoplay(gauntlet, "--mode gauntlet --runs 2");
     Play(gauntlet, "", kGauntletWaves);
     WeakRunFile(gauntlet);
     Play(gauntlet, "", kGauntletRevive);
+    WeakRunFile(gauntlet);
+    Play(gauntlet, "", kGauntletUpgrades);
+    WeakRunFile(gauntlet);
+    Play(gauntlet, "", kGauntletGemRevive);
 
     Coverage coverage;
     Check(main, catalogue, coverage);
