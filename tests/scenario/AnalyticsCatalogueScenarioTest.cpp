@@ -27,7 +27,7 @@ using json = nlohmann::json;
 const std::set<std::string>& NotReachedYet() {
     static const std::set<std::string> rows = {
         // Sent, but their moment needs more than these short sessions give.
-        "EndOfLevelInterstitialFailed", "ISRequestedEndOfWave", "ISSucceedEndOfWave", "ISFailedEndOfWave",
+        "EndOfLevelInterstitialFailed",
         "GauntletFTUEWinHardMode", "GauntletFTUEWinExtremeMode", "GauntletUEHardModeWin", "GauntletUEExtremeModeWin",
         "GauntletFTUEAbilityOpen", "GauntletFTUEAbilityScreenExit",
         // Moments the game does not have: the aimed cast, the older gem-priced
@@ -226,8 +226,10 @@ tap fightButton
 // level, the spawn level, a paid ability level, the free ability points
 // video failing and then paid), the run-start choice re-rolled by a video
 // failing and then watched, the free offer's video failing and then claimed,
-// a power-up's info from the collection, and the idle interstitial failing
-// and then shown.
+// a power-up's info from the collection, the idle interstitial failing and
+// then shown, and two won waves whose end-of-wave interstitial fails and
+// then shows (the idle adverts while the panel waits fail, so the interval
+// has passed at the decline).
 constexpr const char* kGauntletUpgrades = R"(clock set 2024-01-01T00:00:00Z
 wait 2
 set int GauntletLevelIndex 1
@@ -276,6 +278,29 @@ ad interstitial fail
 wait 65
 ad interstitial success
 wait 65
+ad interstitial fail
+tap fightButton
+wait 20
+tap powerUpCard0
+wait 2
+tap freeOfferNoThanksButton
+wait 60
+tap gauntletNoThanksButton
+wait 3
+tap Spawn
+tap Spawn
+tap Spawn
+tap Spawn
+tap Spawn
+tap fightButton
+wait 20
+tap powerUpCard0
+wait 2
+tap freeOfferNoThanksButton
+wait 60
+ad interstitial success
+tap gauntletNoThanksButton
+wait 3
 quit
 )";
 
