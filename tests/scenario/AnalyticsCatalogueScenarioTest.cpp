@@ -27,7 +27,6 @@ using json = nlohmann::json;
 const std::set<std::string>& NotReachedYet() {
     static const std::set<std::string> rows = {
         // Sent, but their moment needs more than these short sessions give.
-        "EndOfLevelInterstitialFailed",
         "GauntletFTUEWinHardMode", "GauntletFTUEWinExtremeMode", "GauntletUEHardModeWin", "GauntletUEExtremeModeWin",
         "GauntletFTUEAbilityOpen", "GauntletFTUEAbilityScreenExit",
         // Moments the game does not have: the aimed cast, the older gem-priced
@@ -181,6 +180,24 @@ ad interstitial success
 pointer down 270 40
 wait 61
 pointer up 270 40
+tap noThanksButton
+wait 5
+quit
+)";
+
+// A level end once the interstitial interval has passed (the idle adverts
+// on the way fail, which leaves it open), its interstitial failing.
+constexpr const char* kMainLevelEndFail = R"(wait 3
+tap DailyClaimButton
+wait 1
+tap DailyCloseButton
+ad interstitial fail
+wait 65
+tap fightButton
+wait 30
+tap okButton
+wait 2
+tap reviewLaterButton
 tap noThanksButton
 wait 5
 quit
@@ -433,6 +450,7 @@ TEST(AnalyticsCatalogueScenario, EveryPublishedEventIsACatalogueRowWithItsParts)
     Play(main, "--platform android", kMainEvent);
     Play(main, "--platform android", kMainAdverts);
     Play(main, "--platform android", "ad appopen fail\nwait 5\nquit\n");
+    Play(main, "--platform android", kMainLevelEndFail);
     Autoplay(gauntlet, "--mode gauntlet --runs 2");
     Play(gauntlet, "", kGauntletWaves);
     WeakRunFile(gauntlet);
