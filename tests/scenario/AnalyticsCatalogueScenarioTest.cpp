@@ -26,11 +26,12 @@ using json = nlohmann::json;
 // printed, to be struck from this list.
 const std::set<std::string>& NotReachedYet() {
     static const std::set<std::string> rows = {
-        // Sent, but their moment needs more than these short sessions give.
-        "GauntletFTUEWinHardMode", "GauntletFTUEWinExtremeMode", "GauntletUEHardModeWin", "GauntletUEExtremeModeWin",
+        // The upgrade lesson opened from the first run's statistics screen:
+        // that screen reloads the scene instead (the lesson runs from the
+        // run-start screen's power control).
         "GauntletFTUEAbilityOpen", "GauntletFTUEAbilityScreenExit",
-        // Moments the game does not have: the aimed cast, the older gem-priced
-        // upgrade screen and its ability details, an ability unlock.
+        // Moments the game does not have: the aimed cast, and the older
+        // gem-priced upgrade screen with its unlock and details controls.
         "GauntletAbilityClick", "GauntletGemOutflowUpgradeAbility", "GauntletViewAbility", "GauntletAbilityUnlock",
     };
     return rows;
@@ -367,6 +368,48 @@ void WeakRunFile(const fs::path& folder) {
     fs::remove(folder / "SpinnerSave.json.last-good");
 }
 
+// A run won once (or twice) before on every chapter, so the next win is the
+// second (or third) of its chapter.
+void WonRunsFile(const fs::path& folder, int wins) {
+    const std::string run = R"({"numOfWins":)" + std::to_string(wins) + R"(,"maxLevelReached":1,"numOfAttempts":1})";
+    std::ofstream(folder / "SpinnerSave.json") << R"({"spinners":[{"spinerType":1,"levelIndex":1,"health":1}],)"
+                                               << R"("runSaveData":[)" << run << "," << run << "," << run << "],"
+                                               << R"("version":"1.0.0"})";
+    fs::remove(folder / "SpinnerSave.json.last-good");
+}
+
+// The shipped content with every chapter cut to its first wave, so that a
+// scripted run is won in one short fight.
+fs::path OneWaveRuns(const fs::path& dir) {
+    const fs::path out = dir / "content";
+    fs::copy(content::ContentFolder(), out, fs::copy_options::recursive);
+    json gauntlet = json::parse(std::ifstream(out / "gauntlet.json"));
+    for (json& run : gauntlet["runs"]) run["waves"] = json::array({run["waves"][0]});
+    std::ofstream(out / "gauntlet.json") << gauntlet.dump();
+    return out;
+}
+
+// A run start on the chapter's one button, the level-up choice, the one
+// wave won and the run end's claim.
+constexpr const char* kGauntletShortRunWin = R"(clock set 2024-01-01T00:00:00Z
+wait 2
+set int GauntletLevelIndex 1
+set int CurrentRunIndex 0
+load 2
+step 5
+tap normalModeButton
+tap hardModeButton
+tap extremeModeButton
+wait 5
+tap powerUpCard0
+wait 2
+tap fightButton
+wait 25
+tap noThanksButtonWin
+wait 3
+quit
+)";
+
 struct Coverage {
     std::map<std::string, int> reached;  // operation -> events
     std::vector<std::string> problems;
@@ -459,6 +502,12 @@ TEST(AnalyticsCatalogueScenario, EveryPublishedEventIsACatalogueRowWithItsParts)
     Play(gauntlet, "", kGauntletUpgrades);
     WeakRunFile(gauntlet);
     Play(gauntlet, "", kGauntletGemRevive);
+    // The second and third win of a chapter, on runs of one wave.
+    const std::string oneWave = "--content " + OneWaveRuns(dir.path()).string();
+    WonRunsFile(gauntlet, 1);
+    Play(gauntlet, oneWave, kGauntletShortRunWin);
+    WonRunsFile(gauntlet, 2);
+    Play(gauntlet, oneWave, kGauntletShortRunWin);
 
     Coverage coverage;
     Check(main, catalogue, coverage);
