@@ -248,7 +248,11 @@ tap fightButton
 // then shown, and two won waves whose end-of-wave interstitial fails and
 // then shows (the idle adverts while the panel waits fail, so the interval
 // has passed at the decline).
-constexpr const char* kGauntletUpgrades = R"(clock set 2024-01-01T00:00:00Z
+// A wave fought and won, its level-up answered, then a minute on the
+// wave-won panel.
+constexpr const char* kWaveWonAndWaited = "tap fightButton\nwait 20\ntap powerUpCard0\nwait 2\ntap freeOfferNoThanksButton\nwait 60\n";
+
+const std::string kGauntletUpgrades = std::string(R"(clock set 2024-01-01T00:00:00Z
 wait 2
 set int GauntletLevelIndex 1
 load 2
@@ -291,36 +295,15 @@ tap powerUpCollectionCard0
 step 5
 tap powerUpInfoCloseButton
 tap powerUpCollectionCloseButton
+# past the main game's first levels, below the entry's unlock level
 set int LevelNoInfinity 4
 ad interstitial fail
 wait 65
 ad interstitial success
 wait 65
 ad interstitial fail
-tap fightButton
-wait 20
-tap powerUpCard0
-wait 2
-tap freeOfferNoThanksButton
-wait 60
-tap gauntletNoThanksButton
-wait 3
-tap Spawn
-tap Spawn
-tap Spawn
-tap Spawn
-tap Spawn
-tap fightButton
-wait 20
-tap powerUpCard0
-wait 2
-tap freeOfferNoThanksButton
-wait 60
-ad interstitial success
-tap gauntletNoThanksButton
-wait 3
-quit
-)";
+)") + kWaveWonAndWaited + "tap gauntletNoThanksButton\nwait 3\n" + Repeat("tap Spawn\n", 5) + kWaveWonAndWaited +
+                                       "ad interstitial success\ntap gauntletNoThanksButton\nwait 3\nquit\n";
 
 // A lost wave on a one-spinner board: the revive video fails, the pop-up is
 // closed, and the run end's doubling video fails and then pays.
