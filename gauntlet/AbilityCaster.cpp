@@ -96,6 +96,7 @@ void AbilityCaster::ApplyEffectEasyToUse(AbilityTypes type) {
     SoundManager* sound = SoundManager::instance();
     switch (type) {
     case AbilityTypes::freeze: {
+        if (EventManagerGauntlet* e = EventManagerGauntlet::instance()) e->GauntletFTUEFreezeAbilityApply();
         if (sound) sound->GauntletFreezeEffectSound();
         const float seconds = info->GetStackedValue(level);
         for (SpinnerBaseGauntlet* e : std::vector(gm->spawnedEnemySpinners)) {

@@ -99,7 +99,10 @@ void LevelUpCanvasGauntlet::ContinueXPBarAnimations() {
 }
 
 void LevelUpCanvasGauntlet::EnableLevelUpSlotMachine() {
-    if (EventManagerGauntlet* e = Events()) e->GauntletXPLevelUp(XPLevel());
+    if (EventManagerGauntlet* e = Events()) {
+        e->GauntletFTUEPowerUpsShowed();
+        e->GauntletXPLevelUp(XPLevel());
+    }
     EnableBackground();
     waveStartPanel = false;
     if (parent) parent->SetActive(true);
@@ -152,7 +155,10 @@ void LevelUpCanvasGauntlet::ChooseCard(PowerUpItem& card) {
     // The re-roll is gone once a card is taken: it would offer a second pick.
     if (slotMachine->reRollButton) slotMachine->reRollButton->object().SetActive(false);
     LevelUpCardDraw::RemoveDuplicatedCards(finalPowerUps, card.powerUpType);
-    if (EventManagerGauntlet* e = Events()) e->GauntletSelectPowerUp(XPLevel(), card.info->powerUpName);
+    if (EventManagerGauntlet* e = Events()) {
+        e->GauntletFTUEPowerUpClaimed();
+        e->GauntletSelectPowerUp(XPLevel(), card.info->powerUpName);
+    }
     if (&card != phase1PowerUpItem) {
         AnimateChoice(card);
         // A restart from here on does not offer this level-up again.
@@ -206,7 +212,10 @@ void LevelUpCanvasGauntlet::EnablePhaseOne() {
     if (phaseOneDescription) phaseOneDescription->text = CardText::Wrap(PowerUpManager::Get().GetDescription(*entry), 34);
     ++offer_;
     offerOpen_ = true;
-    if (EventManagerGauntlet* e = Events()) e->FreePowerUpShowed(entry->powerUpName, OwnedLevel(*entry));
+    if (EventManagerGauntlet* e = Events()) {
+        e->GauntletFTUEFreePowerUpShowed();
+        e->FreePowerUpShowed(entry->powerUpName, OwnedLevel(*entry));
+    }
 }
 
 void LevelUpCanvasGauntlet::CloseFreeOffer() {

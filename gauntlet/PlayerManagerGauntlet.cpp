@@ -6,6 +6,7 @@
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "foundation/settings/StoredRange.h"
 #include "gauntlet/XPShardGauntlet.h"
+#include "services/EventManagerGauntlet.h"
 #include "services/ReportContext.h"
 
 using GS = GameSettingsGauntlet;
@@ -39,6 +40,7 @@ void PlayerManagerGauntlet::AddXP(int gain) {
 }
 
 void PlayerManagerGauntlet::LevelUp(int levelToSet, int currentLevel) {
+    if (EventManagerGauntlet* e = EventManagerGauntlet::instance()) e->GauntletFTUELevelUp();
     numOfLevelUps = levelToSet - currentLevel;
     currentPlayerLevel = levelToSet;
 }

@@ -9,6 +9,7 @@
 void SurvivorPopUpEnabled::EnableCanvas() {
     if (EventManagerGauntlet* e = EventManagerGauntlet::instance()) {
         e->GauntletFTUEFeatureAppears();
+        e->GauntletFTUETeaserAppears();
         e->FeatureTeaserShow();
     }
     Show();

@@ -73,6 +73,10 @@ public:
     void GauntletFTUEStartsFirstRun();
     void GauntletFTUEStartsFirstWave();
     void GauntletFTUEndOfFirstWaveEnd();
+    void GauntletFTUELevelUp();
+    void GauntletFTUEPowerUpsShowed();
+    void GauntletFTUEPowerUpClaimed();
+    void GauntletFTUEFreePowerUpShowed();
     void GauntletFTUEEndOfWave();
     void GauntletFTUESecondWaveLoad();
     void GauntletFTUESecondWaveStart();
@@ -81,6 +85,7 @@ public:
     void GauntletFTUEAbilityOpen();
     void GauntletFTUEAbilityScreenExit();
     void GauntletFTUEStartsSecondRun();
+    void GauntletFTUEFreezeAbilityApply();
     void GauntletFTUEEndsSecondRun();
     void GauntletFTUEWinNormalMode();
     void GauntletFTUEWinHardMode();
@@ -142,6 +147,7 @@ public:
     void GauntletPopUPResumeClick(const std::string& comfirmCancel);
     void GauntletModeEnterGemWallet();
     void GauntletFTUEFeatureAppears();
+    void GauntletFTUETeaserAppears();
     void GauntletFTUEIntroAppears();
     void GauntletFTUEFeatureEnter();
     void GauntletFTUEAbilityUpgrade();
@@ -152,6 +158,9 @@ public:
     void GauntletUESecondAbilityUpgrade();
     void GauntletModeAbilitiesButtonClicked(bool badgeEnabled);
     void GauntletPowerUpsButtonClicked();
+    // Bound to the gem shop's icon and its close control.
+    void SpinnerShopIconClicked();
+    void SpinnerShopClosed();
     void GauntletUpgradeAbility(const std::string& abilityName, const std::string& upgradeLevel, int diamondSpend);
     void GauntletSpawnSpinnerUpgrade(int spinnerLevel, int diamondSpend);
     void GauntletAbilityPointsOutflowUpgradeAbility(const std::string& abilityName, int amount, int levelReached);

@@ -1,4 +1,5 @@
 // The gauntlet reporter's event schedule, entry, pop-up and upgrade events.
+#include "foundation/settings/CheckedSettings.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "foundation/settings/StoreKeys.h"
@@ -74,6 +75,7 @@ void EventManagerGauntlet::GauntletModeEnterGemWallet() {
 }
 
 void EventManagerGauntlet::GauntletFTUEFeatureAppears() { Onboarding(1, "gauntlet_appear"); }
+void EventManagerGauntlet::GauntletFTUETeaserAppears() { Onboarding(2, "teaser_appear"); }
 void EventManagerGauntlet::GauntletFTUEIntroAppears() { Onboarding(3, "teaser_appear"); }
 void EventManagerGauntlet::GauntletFTUEFeatureEnter() { Onboarding(4, "gauntlet_enter"); }
 void EventManagerGauntlet::GauntletFTUEAbilityUpgrade() { Onboarding(18, "gauntlet_abilitiy_upgrade_1"); }
@@ -87,6 +89,14 @@ void EventManagerGauntlet::GauntletModeAbilitiesButtonClicked(bool badgeEnabled)
     AnalyticsReporter::Report(Action("hud_click", "gauntlet_abilities", "").Value(badgeEnabled ? 1 : 0));
 }
 void EventManagerGauntlet::GauntletPowerUpsButtonClicked() { AnalyticsReporter::Report(Action("hud_click", "powerups", "")); }
+void EventManagerGauntlet::SpinnerShopIconClicked() {
+    AnalyticsReporter::Report(Action("hud_click", "spinner_shop", "click")
+                                  .Dimension(1, Texts::MainLevel())
+                                  .Dimension(2, Texts::Spinner(CheckedSettings::HighestSpinner() + 1)));
+}
+void EventManagerGauntlet::SpinnerShopClosed() {
+    AnalyticsReporter::Report(Action("hud_click", "spinner_shop", "close").Dimension(1, Texts::MainLevel()));
+}
 void EventManagerGauntlet::GauntletUpgradeAbility(const std::string& abilityName, const std::string& upgradeLevel,
                                                   int diamondSpend) {
     AnalyticsReporter::Report(Action("upgrade_ability", abilityName, upgradeLevel).Value(diamondSpend));

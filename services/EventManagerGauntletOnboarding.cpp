@@ -25,6 +25,10 @@ void Iteration(int n, const std::string& element) { Step(StoreKeys::GauntletUESt
 void EventManagerGauntlet::GauntletFTUEStartsFirstRun() { Install(5, "gauntlet_run_1"); }
 void EventManagerGauntlet::GauntletFTUEStartsFirstWave() { Install(6, "gauntlet_wave_1_start"); }
 void EventManagerGauntlet::GauntletFTUEndOfFirstWaveEnd() { Install(7, "gauntlet_wave_1_end"); }
+void EventManagerGauntlet::GauntletFTUELevelUp() { Install(8, "gauntlet_levelup"); }
+void EventManagerGauntlet::GauntletFTUEPowerUpsShowed() { Install(9, "gauntlet_powerup_show"); }
+void EventManagerGauntlet::GauntletFTUEPowerUpClaimed() { Install(10, "gauntlet_powerup_claim"); }
+void EventManagerGauntlet::GauntletFTUEFreePowerUpShowed() { Install(11, "gauntlet_free_powerup_show"); }
 void EventManagerGauntlet::GauntletFTUEEndOfWave() { Install(12, "gauntlet_wave_end"); }
 void EventManagerGauntlet::GauntletFTUESecondWaveLoad() { Install(13, "gauntlet_second_wave_load"); }
 void EventManagerGauntlet::GauntletFTUESecondWaveStart() { Install(14, "gauntlet_second_wave_start"); }
@@ -33,6 +37,7 @@ void EventManagerGauntlet::GauntletFTUEFeatureFirstRunEnd() { Install(16, "gaunt
 void EventManagerGauntlet::GauntletFTUEAbilityOpen() { Install(17, "gauntlet_abilitiy_screen"); }
 void EventManagerGauntlet::GauntletFTUEAbilityScreenExit() { Install(19, "gauntlet_abilitiy_exit"); }
 void EventManagerGauntlet::GauntletFTUEStartsSecondRun() { Install(20, "gauntlet_run_2"); }
+void EventManagerGauntlet::GauntletFTUEFreezeAbilityApply() { Install(21, "gauntlet_abilitiy_apply"); }
 void EventManagerGauntlet::GauntletFTUEEndsSecondRun() { Install(22, "gauntlet_end_run_2"); }
 void EventManagerGauntlet::GauntletFTUEWinNormalMode() { Install(24, "gauntlet_normal_mode_win"); }
 void EventManagerGauntlet::GauntletFTUEWinHardMode() { Install(25, "gauntlet_hard_mode_win"); }

@@ -15,6 +15,7 @@
 #include "scenes/ui/Icons.h"
 #include "scenes/ui/SideButton.h"
 #include "scenes/ui/UiFactory.h"
+#include "services/EventManagerGauntlet.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ void SpinnerShopBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object&
     shop.floatingText = &full.object();
     eng::UiButton& close = UiFactory::Button(scene, body, "SpinnerShopCloseButton", "CLOSE", {{0.5f, 1}, {220, 64}, {0, -22}},
                                              eng::UiStyle::kRed, 28);
-    close.AddListener([&shop] { shop.DisablePanel(); });
+    close.AddListener([&shop] {
+        if (EventManagerGauntlet* events = EventManagerGauntlet::instance()) events->SpinnerShopClosed();
+        shop.DisablePanel();
+    });
 
     eng::UiButton& open = SideButton::Build(scene, hud, "SpinnerShopButton", "SHOP", 454, eng::UiStyle::kGreen, Icons::Gem());
     auto& button = open.object().AddComponent<SpinnerShopButton>();
@@ -69,5 +73,8 @@ void SpinnerShopBuilder::Build(eng::Scene& scene, eng::Object& hud, eng::Object&
     badge.shape = eng::UiImage::Shape::Circle;
     badge.raycastTarget = false;
     button.notificationBadge = &badge.object();
-    open.AddListener([&button] { button.ShopButtonPressed(); });
+    open.AddListener([&button] {
+        if (EventManagerGauntlet* events = EventManagerGauntlet::instance()) events->SpinnerShopIconClicked();
+        button.ShopButtonPressed();
+    });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -25,46 +26,13 @@ using json = nlohmann::json;
 // printed, to be struck from this list.
 const std::set<std::string>& NotReachedYet() {
     static const std::set<std::string> rows = {
-        // Sent by the game, not reached by these sessions (see docs/analytics.md).
-        "EndOfLevelInterstitialFailed", "ISRequestedEndOfWave", "ISSucceedEndOfWave", "ISFailedEndOfWave",
-        "ISRequestedIdleAd",
-        "ISSucceedIdleAd", "ISFailedIdleAd",
-        // Reported by operations whose callers (level-up, free power-up, free
-        // ability points) are not built yet.
-        "RVRequestedReroll", "RVRSucceedReroll", "RVRFailedReroll", "RVRequestedFreePowerUp", "RVRSucceedFreePowerUp",
-        "RVRFailedFreePowerUp", "RVRRequestedFreeAbilityPoints", "RVRSucceedFreeAbilityPoints",
-        "RVRFailedFreeAbilityPoints",
-        // No reporting operation yet: the gauntlet's onboarding, event schedule,
-        // run start and end, power-ups, abilities, upgrades, gem shop, run
-        // economy and remote values.
-        "SpinnerShopBuySpinner", "GauntletFTUEFeatureAppears", "GauntletFTUETeaserAppears",
-        "GauntletFTUEIntroAppears", "GauntletFTUEFeatureEnter", "GauntletFTUEStartsFirstRun",
-        "GauntletFTUEStartsFirstWave", "GauntletFTUEndOfFirstWaveEnd", "GauntletFTUELevelUp",
-        "GauntletFTUEPowerUpsShowed", "GauntletFTUEPowerUpClaimed", "GauntletFTUEFreePowerUpShowed",
-        "GauntletFTUEEndOfWave", "GauntletFTUESecondWaveStart",
-        "GauntletFTUESecondWaveEnd", "GauntletFTUEFeatureFirstRunEnd", "GauntletFTUEAbilityOpen",
-        "GauntletFTUEAbilityUpgrade", "GauntletFTUEAbilityScreenExit", "GauntletFTUEStartsSecondRun",
-        "GauntletFTUEFreezeAbilityApply", "GauntletFTUEEndsSecondRun", "GauntletFTUESecondUpgrade",
-        "GauntletFTUEWinNormalMode", "GauntletFTUEWinHardMode", "GauntletFTUEWinExtremeMode",
-        "GauntletUEFeatureUnlock", "GauntletUEFeatureEnter", "GauntletUEFirstRunStart", "GauntletUEFirstWaveEnd",
-        "GauntletUEFirstRunEnd", "GauntletUEFirstAbilityUpgrade", "GauntletUESecondRunStart",
-        "GauntletUESecondRunEnd", "GauntletUESecondAbilityUpgrade", "GauntletUENormalModeWin",
-        "GauntletUEHardModeWin", "GauntletUEExtremeModeWin", "EventUnlocked", "EventEntered",
-        "GauntletModeEnabledHUDButtonClicked", "GauntletModeDisabledHUDButtonClicked",
-        "GauntletModeAbilitiesButtonClicked", "GauntletPowerUpsButtonClicked", "SpinnerShopIconClicked",
-        "SpinnerShopClosed", "FeatureTeaserShow", "FeatureTeaserNotifRequest", "FeatureIntroShow",
-        "FeatureIntroButtonAction", "GauntletRunStart", "GauntletRunEnd", "GauntletPopUPResumeShown",
-        "GauntletPopUPResumeClick", "GauntletModePowerUpShown", "GauntletXPLevelUp", "GauntletSelectPowerUp",
-        "GauntletReRollClick", "GauntletReRollSuccsess", "FreePowerUpShowed", "FreePowerUpRVClick",
-        "FreePowerUpClaim", "FreePowerUpNoThanks", "PowerUpInfoClicked", "GauntletAbilityClick", "GauntletAbilityUse",
-        "GauntletAbilityUnlock", "GauntletViewAbility", "GauntletUpgradeAbility", "GauntletSpawnSpinnerUpgrade",
-        "GauntletFreeAbilityPointsClicked", "GauntletFreeAbilityPointsEarned", "GauntletCashWalletStartWave",
-        "GauntletCashWalletEndWave", "GauntletCashWalletEndRun", "GauntletModeEnterGemWallet",
-        "GauntletGemWalletRunStart", "GauntletCashEarnOnHit", "GauntletCashEarnMultiplier",
-        "GauntletCashSpentSpawningSpinners", "GauntletGemInflowRunEnd", "GauntletGemInflowRunEndMultiplier",
-        "GauntletAbilityPointInflowRunEnd", "FreeAbilityPointsEarned", "GauntletGemOutflowUpgradeAbility",
-        "GauntletAbilityPointsOutflowUpgradeAbility", "GauntletGemOutflowUpgradeSpawnSpinner",
-        "GauntletGemOutflowRevive", "RemoteConfigValueFetched", "GauntletStatsInUse",
+        // The upgrade lesson opened from the first run's statistics screen:
+        // that screen reloads the scene instead (the lesson runs from the
+        // run-start screen's power control).
+        "GauntletFTUEAbilityOpen", "GauntletFTUEAbilityScreenExit",
+        // Moments the game does not have: the aimed cast, and the older
+        // gem-priced upgrade screen with its unlock and details controls.
+        "GauntletAbilityClick", "GauntletGemOutflowUpgradeAbility", "GauntletViewAbility", "GauntletAbilityUnlock",
     };
     return rows;
 }
@@ -87,6 +55,54 @@ std::string Repeat(const std::string& lines, int times) {
     for (int i = 0; i < times; ++i) out += lines;
     return out;
 }
+
+// The gauntlet event from the main board (level 11, past the unlock level):
+// a remote value fetched at the scene load, the gem shop, the teaser before
+// the first occurrence (both answers), the intro once it opens (later, then
+// let's go into the gauntlet and home again), and the resume pop-up of a run
+// under way at a plain level, discarded and then resumed.
+constexpr const char* kMainEvent = R"(clock set 2024-01-01T02:00:00Z
+remote gauntlet_leadtime_tg1 0:05:00:00
+set int GauntletTotalGems 500
+load 1
+wait 2
+tap SpinnerShopButton
+step 5
+tap shopBuyButton0
+step 5
+tap SpinnerShopCloseButton
+step 5
+tap GauntletEnterButton
+step 5
+tap teaserNotifyButton
+step 5
+tap GauntletEnterButton
+step 5
+tap teaserOkayButton
+clock advance 18000
+wait 2
+tap introLaterButton
+step 5
+tap GauntletEnterButton
+step 5
+tap introLetsGoButton
+wait 2
+tap homeButton
+wait 2
+set int LevelNoInfinity 8
+set int GauntletLevelIndex 3
+load 1
+step 30
+tap discardButton
+step 5
+set int GauntletShouldReset 0
+load 1
+step 30
+tap resumeButton
+wait 2
+set int LevelNoInfinity 10
+quit
+)";
 
 // The main mode on a phone: the app-open advert, the bonus offer, the
 // missions' skip and the rewarded purchase, each video failing and then
@@ -170,6 +186,24 @@ wait 5
 quit
 )";
 
+// A level end once the interstitial interval has passed (the idle adverts
+// on the way fail, which leaves it open), its interstitial failing.
+constexpr const char* kMainLevelEndFail = R"(wait 3
+tap DailyClaimButton
+wait 1
+tap DailyCloseButton
+ad interstitial fail
+wait 65
+tap fightButton
+wait 30
+tap okButton
+wait 2
+tap reviewLaterButton
+tap noThanksButton
+wait 5
+quit
+)";
+
 // The gauntlet's exit pop-up answered both ways (the run starts at the
 // chapter the earlier runs reached: one of the three buttons shows), then a
 // wave with the rewarded purchase failing and succeeding and the wave-won
@@ -205,17 +239,82 @@ ad rewarded fail
 tap fightButton
 )") + Repeat("wait 2\ntap powerUpCard0\ntap freeOfferNoThanksButton\ntap gauntletCoin2XButton\n", 15) + "tap gauntletNoThanksButton\nwait 3\nquit\n";
 
-// A lost wave on a one-spinner board: the revive video fails, gems revive,
-// the second loss ends the run, whose doubling video fails and then pays.
+// A new run's start after earlier attempts, past the main game's first
+// levels (interstitials allowed): the upgrade screen (the lesson's free
+// level, the spawn level, a paid ability level, the free ability points
+// video failing and then paid), the run-start choice re-rolled by a video
+// failing and then watched, the free offer's video failing and then claimed,
+// a power-up's info from the collection, the idle interstitial failing and
+// then shown, and two won waves whose end-of-wave interstitial fails and
+// then shows (the idle adverts while the panel waits fail, so the interval
+// has passed at the decline).
+// A wave fought and won, its level-up answered, then a minute on the
+// wave-won panel.
+constexpr const char* kWaveWonAndWaited = "tap fightButton\nwait 20\ntap powerUpCard0\nwait 2\ntap freeOfferNoThanksButton\nwait 60\n";
+
+const std::string kGauntletUpgrades = std::string(R"(clock set 2024-01-01T00:00:00Z
+wait 2
+set int GauntletLevelIndex 1
+load 2
+step 5
+tap powerButton
+step 10
+tap freeUpgradeButton1
+wait 2
+tap upgradeButton0
+ad rewarded fail
+tap freeAbilityPointsButton
+wait 2
+ad rewarded success
+tap freeAbilityPointsButton
+wait 2
+tap upgradeButton1
+tap AbilityCollectionCloseButton
+step 10
+tap normalModeButton
+tap hardModeButton
+tap extremeModeButton
+wait 5
+ad rewarded fail
+tap reRollButton
+wait 2
+ad rewarded success
+tap reRollButton
+wait 5
+tap powerUpCard0
+wait 2
+ad rewarded fail
+tap freeOfferClaimButton
+wait 2
+ad rewarded success
+tap freeOfferClaimButton
+wait 3
+tap PowerUpCollectionButton
+step 5
+tap powerUpCollectionCard0
+step 5
+tap powerUpInfoCloseButton
+tap powerUpCollectionCloseButton
+# past the main game's first levels, below the entry's unlock level
+set int LevelNoInfinity 4
+ad interstitial fail
+wait 65
+ad interstitial success
+wait 65
+ad interstitial fail
+)") + kWaveWonAndWaited + "tap gauntletNoThanksButton\nwait 3\n" + Repeat("tap Spawn\n", 5) + kWaveWonAndWaited +
+                                       "ad interstitial success\ntap gauntletNoThanksButton\nwait 3\nquit\n";
+
+// A lost wave on a one-spinner board: the revive video fails, the pop-up is
+// closed, and the run end's doubling video fails and then pays.
 const std::string kGauntletRevive = std::string(R"(clock set 2024-01-01T00:00:00Z
 wait 2
-set int Gems 500
 set int GauntletLevelIndex 3
 load 2
 step 5
 ad rewarded fail
 tap fightButton
-)") + Repeat("wait 1\ntap reviveVideoButton\n", 15) + "tap reviveGemButton\n" +
+)") + Repeat("wait 1\ntap reviveVideoButton\n", 15) +
                                      Repeat("wait 2\ntap reviveCloseButton\n", 20) + R"(ad rewarded fail
 tap twoXButtonLose
 wait 2
@@ -231,6 +330,16 @@ wait 2
 quit
 )";
 
+// The same lost wave revived for gems.
+const std::string kGauntletGemRevive = std::string(R"(clock set 2024-01-01T00:00:00Z
+wait 2
+set int GauntletTotalGems 500
+set int GauntletLevelIndex 3
+load 2
+step 5
+tap fightButton
+)") + Repeat("wait 1\ntap reviveGemButton\n", 15) + "quit\n";
+
 void WeakRunFile(const fs::path& folder) {
     std::ofstream(folder / "SpinnerSave.json")
         << R"({"spinners":[{"spinerType":1,"levelIndex":1,"health":1}],)"
@@ -241,6 +350,48 @@ void WeakRunFile(const fs::path& folder) {
         << R"("version":"1.0.0"})";
     fs::remove(folder / "SpinnerSave.json.last-good");
 }
+
+// A run won once (or twice) before on every chapter, so the next win is the
+// second (or third) of its chapter.
+void WonRunsFile(const fs::path& folder, int wins) {
+    const std::string run = R"({"numOfWins":)" + std::to_string(wins) + R"(,"maxLevelReached":1,"numOfAttempts":1})";
+    std::ofstream(folder / "SpinnerSave.json") << R"({"spinners":[{"spinerType":1,"levelIndex":1,"health":1}],)"
+                                               << R"("runSaveData":[)" << run << "," << run << "," << run << "],"
+                                               << R"("version":"1.0.0"})";
+    fs::remove(folder / "SpinnerSave.json.last-good");
+}
+
+// The shipped content with every chapter cut to its first wave, so that a
+// scripted run is won in one short fight.
+fs::path OneWaveRuns(const fs::path& dir) {
+    const fs::path out = dir / "content";
+    fs::copy(content::ContentFolder(), out, fs::copy_options::recursive);
+    json gauntlet = json::parse(std::ifstream(out / "gauntlet.json"));
+    for (json& run : gauntlet["runs"]) run["waves"] = json::array({run["waves"][0]});
+    std::ofstream(out / "gauntlet.json") << gauntlet.dump();
+    return out;
+}
+
+// A run start on the chapter's one button, the level-up choice, the one
+// wave won and the run end's claim.
+constexpr const char* kGauntletShortRunWin = R"(clock set 2024-01-01T00:00:00Z
+wait 2
+set int GauntletLevelIndex 1
+set int CurrentRunIndex 0
+load 2
+step 5
+tap normalModeButton
+tap hardModeButton
+tap extremeModeButton
+wait 5
+tap powerUpCard0
+wait 2
+tap fightButton
+wait 25
+tap noThanksButtonWin
+wait 3
+quit
+)";
 
 struct Coverage {
     std::map<std::string, int> reached;  // operation -> events
@@ -260,16 +411,25 @@ void Check(const fs::path& folder, const AnalyticsCatalogue& catalogue, Coverage
     EXPECT_EQ(log.skippedLines, 0u) << folder;
     EXPECT_GT(log.events.size(), 50u) << folder;
     std::map<std::string, int> once;
+    std::set<std::string> iterations;  // the event iterations the install unlocked
+    std::set<std::string> iterationRows;
     for (const json& event : log.events) {
         const AnalyticsCatalogue::Match match = catalogue.Find(event);
         if (match.rows.empty()) coverage.problems.push_back(event.dump() + ": " + match.problem);
         for (const AnalyticsCatalogue::Row* row : match.rows) {
             ++coverage.reached[row->operation];
             if (row->once != AnalyticsCatalogue::Once::never) ++once[row->operation];
+            if (row->once == AnalyticsCatalogue::Once::iteration) iterationRows.insert(row->operation);
+            if (row->operation == "EventUnlocked") iterations.insert(event.value("action", ""));
         }
     }
-    for (const auto& [operation, count] : once)
-        if (count > 1) coverage.problems.push_back(operation + " is once-only but was sent " + std::to_string(count) + " times");
+    // A per-iteration step comes once in each event iteration (the hard reset
+    // of a new one clears its flag); an install step once in all.
+    for (const auto& [operation, count] : once) {
+        const int allowed = iterationRows.count(operation) ? std::max<int>(1, static_cast<int>(iterations.size())) : 1;
+        if (count > allowed)
+            coverage.problems.push_back(operation + " is once-only but was sent " + std::to_string(count) + " times");
+    }
     // A run's reward is claimed once (without doubling, or doubled), and
     // each claim pays each inflow once, also on the tutorial's path.
     // A run's reward is paid once, by whichever claim (decline, double, the
@@ -313,12 +473,24 @@ TEST(AnalyticsCatalogueScenario, EveryPublishedEventIsACatalogueRowWithItsParts)
     // A new install on a phone (app-open adverts) through the first levels and
     // a boss level, then the adverts of every main placement.
     Autoplay(main, "--levels 12 --platform android");
+    Play(main, "--platform android", kMainEvent);
     Play(main, "--platform android", kMainAdverts);
     Play(main, "--platform android", "ad appopen fail\nwait 5\nquit\n");
+    Play(main, "--platform android", kMainLevelEndFail);
     Autoplay(gauntlet, "--mode gauntlet --runs 2");
     Play(gauntlet, "", kGauntletWaves);
     WeakRunFile(gauntlet);
     Play(gauntlet, "", kGauntletRevive);
+    WeakRunFile(gauntlet);
+    Play(gauntlet, "", kGauntletUpgrades);
+    WeakRunFile(gauntlet);
+    Play(gauntlet, "", kGauntletGemRevive);
+    // The second and third win of a chapter, on runs of one wave.
+    const std::string oneWave = "--content " + OneWaveRuns(dir.path()).string();
+    WonRunsFile(gauntlet, 1);
+    Play(gauntlet, oneWave, kGauntletShortRunWin);
+    WonRunsFile(gauntlet, 2);
+    Play(gauntlet, oneWave, kGauntletShortRunWin);
 
     Coverage coverage;
     Check(main, catalogue, coverage);
