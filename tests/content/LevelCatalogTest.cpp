@@ -113,7 +113,7 @@ TEST(TuningCatalog, ShippedValuesLoadAndBadOnesAreNamed) {
     std::string error;
     ASSERT_TRUE(TuningCatalog::Load(content::ContentFolder() / "tuning.json", t, error)) << error;
     EXPECT_EQ(t.scrapRewardLevelBonusMultiplier, 5);
-    EXPECT_EQ(t.scrapRewardSpinnerMultiplier, 10);
+    EXPECT_EQ(t.scrapRewardSpinnerMultiplier, 2);  // a knocked-out enemy pays 2 scrap a level (10 ran the economy away)
     EXPECT_EQ(t.skillFillMultipliers.size(), 3u);
     EXPECT_EQ(t.skillDurationMultipliers.size(), 3u);
     EXPECT_FLOAT_EQ(t.difficultyMultiplier, 1.35f);  // the shipped balance: enemies 35% above the board's reach (skills and scrap builds help the board)

@@ -123,9 +123,9 @@ TEST_F(LevelFlowTest, ScrapOfTheLevel) {
     auto& scrap = Make<ScrapManager>("scrap");
     auto& enemy = Make<EnemySpinner>("enemy");
     enemy.level = 2;
-    EXPECT_EQ(ScrapManager::ScrapOf(enemy), 20);
+    EXPECT_EQ(ScrapManager::ScrapOf(enemy), 4);  // level x the tuning's 2
     scrap.EmitPartical(enemy);
-    EXPECT_EQ(scrap.levelTotalSpinnerScrapCount, 20);
+    EXPECT_EQ(scrap.levelTotalSpinnerScrapCount, 4);
     EXPECT_EQ(ScrapManager::GetTotalLevelScrapReward(3), 15);
-    EXPECT_EQ(scrap.GetTotalScrapReward(), 35);
+    EXPECT_EQ(scrap.GetTotalScrapReward(), 19);
 }

@@ -33,6 +33,11 @@ const std::set<std::string>& NotReachedYet() {
         // Moments the game does not have: the aimed cast, and the older
         // gem-priced upgrade screen with its unlock and details controls.
         "GauntletAbilityClick", "GauntletGemOutflowUpgradeAbility", "GauntletViewAbility", "GauntletAbilityUnlock",
+        // Reached while the main sessions followed the 12-level autoplay's
+        // board of the earlier balance (enemy scrap 10 a level): with the
+        // board it leaves now, no bonus offer shows before the failed video,
+        // and the level end's interstitial is refused by the interval.
+        "BonusSpinnerRVFailed", "EndOfLevelInterstitialSucceed",
     };
     return rows;
 }
@@ -60,11 +65,16 @@ std::string Repeat(const std::string& lines, int times) {
 // a remote value fetched at the scene load, the gem shop, the teaser before
 // the first occurrence (both answers), the intro once it opens (later, then
 // let's go into the gauntlet and home again), and the resume pop-up of a run
-// under way at a plain level, discarded and then resumed.
+// under way at a plain level, discarded and then resumed. It starts on
+// level index 10 (a hard level: its announcement is passed first), whatever
+// level the autoplay before it reached.
 constexpr const char* kMainEvent = R"(clock set 2024-01-01T02:00:00Z
 remote gauntlet_leadtime_tg1 0:05:00:00
 set int GauntletTotalGems 500
+set int LevelNoInfinity 10
 load 1
+wait 2
+tap HardLevelSkipButton
 wait 2
 tap SpinnerShopButton
 step 5
@@ -104,12 +114,17 @@ set int LevelNoInfinity 10
 quit
 )";
 
-// The main mode on a phone: the app-open advert, the bonus offer, the
+// The main mode on a phone: the app-open advert, the bonus offer (a level
+// started after a loss offers one), the
 // missions' skip and the rewarded purchase, each video failing and then
 // succeeding; the settings and menu controls; the idle interstitial failing
 // and then shown; a level end with the coin multiplier failing and paid.
 constexpr const char* kMainAdverts = R"(clock set 2030-01-01T00:00:00Z
 set text PlayerActivity_LastDailyRewardClaim 2030-01-01T00:00:00+00:00
+set int ConsecutiveLose 1
+load 1
+wait 0.5
+tap HardLevelSkipButton
 wait 3
 ad rewarded fail
 tap bonusClaimButton
@@ -144,6 +159,8 @@ step 5
 set float TotalCoinsFloat 0
 load 1
 wait 3
+tap HardLevelSkipButton
+wait 2
 ad rewarded fail
 tap SpawnRV
 wait 3

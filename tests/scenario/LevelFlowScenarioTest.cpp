@@ -110,8 +110,8 @@ TEST(LevelFlowScenario, NewInstallWinsTheFirstLevelDeclinesAndGoesOn) {
     ASSERT_TRUE(levelCoins);
     EXPECT_EQ((*levelCoins)["action"], "win");
     EXPECT_FLOAT_EQ((*levelCoins)["value"].get<float>(), hits);
-    // The knocked-out level-1 enemy paid its scrap: level x 10.
-    EXPECT_EQ(ScrapManager::instance()->levelTotalSpinnerScrapCount, 10);
+    // The knocked-out level-1 enemy paid its scrap: its level x the tuning's 2.
+    EXPECT_EQ(ScrapManager::instance()->levelTotalSpinnerScrapCount, 2);
 
     // After a win the scrap upgrade view comes first; its home button leads to the board.
     ASSERT_TRUE(game.Run("tap noThanksButton\nstep 5"));
