@@ -3,7 +3,7 @@
 #include "arena/HealthBar.h"
 #include "arena/Layers.h"
 #include "foundation/GameRandom.h"
-#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/XPManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
@@ -17,7 +17,7 @@ void BossSpinnerGauntlet::Awake() {
 }
 
 void BossSpinnerGauntlet::FindEnemy() {
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) PickTarget(gm->spawnedPlayerSpinners);
+    if (RunState* gm = RunState::instance()) PickTarget(gm->spawnedPlayerSpinners);
 }
 
 void BossSpinnerGauntlet::SetStats(float healthValue, float damageValue, BossPhases phase) {
@@ -43,7 +43,7 @@ void BossSpinnerGauntlet::SetInitialBossStats(float pool) {
 void BossSpinnerGauntlet::AfterDeath() {
     FlyOut(-1);
     Split();
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->EnemyGone(*this);
+    if (RunState* gm = RunState::instance()) gm->EnemyGone(*this);
     if (XPManagerGauntlet* xp = XPManagerGauntlet::instance()) xp->DropXP(*this);
 }
 
@@ -63,6 +63,6 @@ void BossSpinnerGauntlet::Split() {
         BossSpinnerGauntlet& mini = spawner->CreateBoss(templateIndex, at + eng::Vec3{side, 0, 0}, scale);
         mini.SetStats(initialHealth / 2, initialDamage / 2, next);
         mini.SwithStates(SpinnerStates::fight);
-        if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->spawnedEnemySpinners.push_back(&mini);
+        if (RunState* gm = RunState::instance()) gm->spawnedEnemySpinners.push_back(&mini);
     }
 }

@@ -1,7 +1,7 @@
 #include "gauntlet/FightActionManagerGauntlet.h"
 
 #include "foundation/SoundManager.h"
-#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
@@ -10,7 +10,7 @@
 #include "services/InactiveAd.h"
 
 namespace {
-GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
+RunState* Gm() { return RunState::instance(); }
 }
 
 void FightActionManagerGauntlet::LateUpdate() {
@@ -18,7 +18,7 @@ void FightActionManagerGauntlet::LateUpdate() {
 }
 
 void FightActionManagerGauntlet::HandleFightAction() {
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     // Both sides gone in one frame counts as a win.
     if (gm->spawnedEnemySpinners.empty()) Win();
     if (gm->spawnedPlayerSpinners.empty()) Lose();
@@ -45,7 +45,7 @@ void FightActionManagerGauntlet::FinishFight(bool won) {
 }
 
 void FightActionManagerGauntlet::EnableLevelEndCanvas(bool leveledUp) {
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     if (win && gm->Wave() >= gm->WaveCount()) {
         EnableRunEndCanvas(true);
         return;
@@ -56,7 +56,7 @@ void FightActionManagerGauntlet::EnableLevelEndCanvas(bool leveledUp) {
             return;
         }
     }
-    Invoke("LevelEndCanvas", GameManagerGauntlet::kEndScreenDelay, [this] {
+    Invoke("LevelEndCanvas", RunState::kEndScreenDelay, [this] {
         if (win) EnableWinCanvas();
         else EnableLoseCanvas();
     });

@@ -6,7 +6,7 @@
 #include "foundation/SoundManager.h"
 #include "gauntlet/CardText.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/LevelUpCardDraw.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PowerUpItem.h"
@@ -31,7 +31,7 @@ constexpr float kRunStartDelay = 1.0f;
 constexpr float kShuffleWait = 0.4f;
 constexpr float kShrinkSeconds = 0.3f;
 
-GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
+RunState* Gm() { return RunState::instance(); }
 EventManagerGauntlet* Events() { return EventManagerGauntlet::instance(); }
 int OwnedLevel(const PowerUpInfo& p) { return PowerUpManager::Get().GetPowerUpLevel(p.type); }
 }  // namespace
@@ -117,7 +117,7 @@ void LevelUpCanvasGauntlet::EnableRunStartSlotMachine() {
 }
 
 void LevelUpCanvasGauntlet::OfferRunStartChoice() {
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     if (!gm || gm->Wave() != 1 || PowerUpManager::Get().OwnsAny() || SaveManagerGauntlet::Get().GetRunNumOfAttempts() < 1)
         return;
     if (parent) parent->SetActive(true);
@@ -130,7 +130,7 @@ void LevelUpCanvasGauntlet::OfferRunStartChoice() {
 }
 
 void LevelUpCanvasGauntlet::RandomizeCards() {
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     LevelUpCardDraw::Situation s;
     s.xpLevel = XPLevel();
     s.numOfAttempts = SaveManagerGauntlet::Get().GetRunNumOfAttempts();

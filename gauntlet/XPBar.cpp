@@ -6,7 +6,7 @@
 
 #include "foundation/SoundManager.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/SlotMachineGauntlet.h"
@@ -116,7 +116,7 @@ void XPBar::Start() { EnableXPBar(); }
 void XPBar::Update() {
     // Out of the way while the fight runs; the gathering after a won wave
     // brings it back.
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     if (gm && gm->currentGameState == GameStates::fight && parentTransform && parentTransform->activeSelf()) DisableXPBar();
 }
 
