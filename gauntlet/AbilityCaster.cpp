@@ -6,8 +6,8 @@
 #include "foundation/VibratePop.h"
 #include "gauntlet/AbilityItem.h"
 #include "gauntlet/AbilityManager.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -16,7 +16,7 @@
 
 namespace {
 constexpr float kIconHeight = 1.6f;
-GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
+RunState* Gm() { return RunState::instance(); }
 }  // namespace
 
 void AbilityCaster::Update() {
@@ -40,7 +40,7 @@ void AbilityCaster::EnableCanvas() {
         }
     }
     // Read once a fight: the run's attempts do not change while it runs.
-    const GameManagerGauntlet* gm = Gm();
+    const RunState* gm = Gm();
     boosted_ = SaveManagerGauntlet::Get().GetRunNumOfAttempts() != 0 || !gm || gm->Wave() > kGentleWaves;
 }
 
@@ -72,7 +72,7 @@ void AbilityCaster::CastAbilityEasyToUse(AbilityItem& item) {
 
 void AbilityCaster::ApplyEffectEasyToUse(AbilityTypes type) {
     VibratePop::Vibrate();
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     AbilityManager& owned = AbilityManager::Get();
     const AbilityInfo* info = owned.GetAbilityInfo(type);
     if (!gm || !info) return;

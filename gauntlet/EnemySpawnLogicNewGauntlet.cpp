@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "content/GauntletCatalog.h"
-#include "services/OfflineEventManager.h"
 #include "content/SpinnerCatalog.h"
 #include "foundation/GameRandom.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "foundation/settings/StoredRange.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
-#include "gauntlet/RunState.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Log.h"
+#include "services/OfflineEventManager.h"
 
 using GS = GameSettingsGauntlet;
 

@@ -1,10 +1,10 @@
 #include "gauntlet/FightActionManagerGauntlet.h"
 
 #include "foundation/SoundManager.h"
-#include "gauntlet/RunState.h"
 #include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "services/EventManagerGauntlet.h"
 #include "services/InactiveAd.h"

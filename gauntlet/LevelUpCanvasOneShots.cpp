@@ -4,10 +4,10 @@
 
 #include "foundation/SoundManager.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
-#include "gauntlet/RunState.h"
 #include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SlotMachineGauntlet.h"
 
 namespace {

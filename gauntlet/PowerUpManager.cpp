@@ -5,8 +5,8 @@
 #include "foundation/GameRandom.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
 #include "gauntlet/CardText.h"
-#include "gauntlet/RunState.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "platform/core/Log.h"
 

@@ -12,9 +12,9 @@
 #include "content/visuals/SpinnerVisual.h"
 #include "gauntlet/BossSpinnerGauntlet.h"
 #include "gauntlet/EnemySpinnerGauntlet.h"
-#include "gauntlet/RunState.h"
 #include "gauntlet/GridPointGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider.h"
 

@@ -6,9 +6,9 @@
 
 #include "foundation/SoundManager.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
-#include "gauntlet/RunState.h"
 #include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SlotMachineGauntlet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
