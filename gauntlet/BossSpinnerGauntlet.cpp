@@ -5,7 +5,6 @@
 #include "foundation/GameRandom.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/RunState.h"
-#include "gauntlet/SpawnManagerGauntlet.h"
 #include "gauntlet/XPManagerGauntlet.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -54,13 +53,13 @@ void BossSpinnerGauntlet::Split() {
     int templateIndex = -1;
     if (next == BossPhases::phaseTwo) templateIndex = bossType == BossTypes::splitterOne ? 1 : 2;
     else if (bossType == BossTypes::splitterTwo) templateIndex = 2;
-    if (templateIndex < 0) return;
-    SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
-    if (!spawner) return;
+    if (templateIndex < 0 || !createCopy) return;
     const eng::Vec3 at = object().transform.position();
     const float scale = next == BossPhases::phaseTwo ? kPhaseTwoScale : kPhaseThreeScale;
     for (const float side : {-0.6f, 0.6f}) {
-        BossSpinnerGauntlet& mini = spawner->CreateBoss(templateIndex, at + eng::Vec3{side, 0, 0}, scale);
+        BossSpinnerGauntlet* copy = createCopy(templateIndex, at + eng::Vec3{side, 0, 0}, scale);
+        if (!copy) return;  // no spawner: none of the copies
+        BossSpinnerGauntlet& mini = *copy;
         mini.SetStats(initialHealth / 2, initialDamage / 2, next);
         mini.SwithStates(SpinnerStates::fight);
         if (RunState* gm = RunState::instance()) gm->spawnedEnemySpinners.push_back(&mini);

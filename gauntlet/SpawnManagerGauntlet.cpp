@@ -115,6 +115,11 @@ BossSpinnerGauntlet& SpawnManagerGauntlet::CreateBoss(int bossTemplate, eng::Vec
     BossSpinnerGauntlet& boss = Build<BossSpinnerGauntlet>(t, at, Gm() ? Gm()->spinnerSpawnParent : nullptr, true,
                                                             Layers::kBoss, BossSpinnerGauntlet::kTag);
     boss.bossType = static_cast<BossTypes>(b.bossType);
+    // Its split asks the spawner that runs then (a copy's own split too).
+    boss.createCopy = [](int copyTemplate, eng::Vec3 copyAt, float copyScale) -> BossSpinnerGauntlet* {
+        SpawnManagerGauntlet* spawner = instance();
+        return spawner ? &spawner->CreateBoss(copyTemplate, copyAt, copyScale) : nullptr;
+    };
     if (ParticalManager* fx = ParticalManager::instance()) fx->poofSFX(at);
     return boss;
 }
