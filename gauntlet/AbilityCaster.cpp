@@ -19,6 +19,12 @@ constexpr float kIconHeight = 1.6f;
 RunState* Gm() { return RunState::instance(); }
 }  // namespace
 
+AbilityCaster::AbilityCaster() {
+    AbilityItem::SetCastHook([](AbilityItem& card) {
+        if (AbilityCaster* caster = instance()) caster->CastAbilityEasyToUse(card);
+    });
+}
+
 void AbilityCaster::Update() {
     // Shown from each fight's start (and a revive's) to its end.
     const bool fighting = Gm() && Gm()->currentGameState == GameStates::fight;
