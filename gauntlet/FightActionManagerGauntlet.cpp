@@ -1,7 +1,7 @@
 #include "gauntlet/FightActionManagerGauntlet.h"
 
 #include "foundation/SoundManager.h"
-#include "gauntlet/LevelUpCanvasGauntlet.h"
+#include "gauntlet/LevelUpScreen.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/RunState.h"
@@ -51,7 +51,7 @@ void FightActionManagerGauntlet::EnableLevelEndCanvas(bool leveledUp) {
         return;
     }
     if (win && leveledUp) {
-        if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) {
+        if (LevelUpScreen* levelUp = LevelUpScreen::instance()) {
             levelUp->EnableLevelUpSlotMachine();
             return;
         }
@@ -63,7 +63,7 @@ void FightActionManagerGauntlet::EnableLevelEndCanvas(bool leveledUp) {
 }
 
 void FightActionManagerGauntlet::EnableWinCanvas() {
-    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->DisableLevelEndCanvas();
+    if (LevelUpScreen* levelUp = LevelUpScreen::instance()) levelUp->DisableLevelEndCanvas();
     PlayerManagerGauntlet::LevelUpsAnswered();
     if (SoundManager* s = SoundManager::instance()) s->GauntletSmallWinSound();
     if (Gm()->screens.winPanel) Gm()->screens.winPanel();
@@ -71,7 +71,7 @@ void FightActionManagerGauntlet::EnableWinCanvas() {
 }
 
 void FightActionManagerGauntlet::EnableLoseCanvas() {
-    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->DisableLevelEndCanvas();
+    if (LevelUpScreen* levelUp = LevelUpScreen::instance()) levelUp->DisableLevelEndCanvas();
     if (!Gm()->ReviveAllowed()) {
         EnableRunEndCanvas(false);
         return;

@@ -5,7 +5,6 @@
 #include "foundation/GameRandom.h"
 #include "foundation/SoundManager.h"
 #include "gauntlet/CardText.h"
-#include "gauntlet/FightActionManagerGauntlet.h"
 #include "gauntlet/LevelUpCardDraw.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PowerUpItem.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/SoundManager.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
-#include "gauntlet/LevelUpCanvasGauntlet.h"
+#include "gauntlet/LevelUpScreen.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/RunState.h"
 #include "gauntlet/SlotMachineGauntlet.h"
@@ -81,7 +81,7 @@ eng::Routine XPBar::UpdateTargetFill(int recursiveIndex) {
     }
     SetFill(targetFill);
     const bool full = Fill() >= 1;
-    LevelUpCanvasGauntlet* canvas = LevelUpCanvasGauntlet::instance();
+    LevelUpScreen* canvas = LevelUpScreen::instance();
     if (full) {
         LevelTextAnimation();
         co_await eng::WaitForSeconds{kLevelTextDelay};
@@ -92,7 +92,7 @@ eng::Routine XPBar::UpdateTargetFill(int recursiveIndex) {
         co_await eng::WaitForSeconds{kLevelTextDelay};
         if (fight) fight->EnableLevelEndCanvas(true);
         if (canvas) co_await eng::WaitUntil{[] {
-            const LevelUpCanvasGauntlet* c = LevelUpCanvasGauntlet::instance();
+            const LevelUpScreen* c = LevelUpScreen::instance();
             return !c || c->levelUpPowerUpEffectDone;
         }};
     }
