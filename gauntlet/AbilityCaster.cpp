@@ -20,6 +20,9 @@ RunState* Gm() { return RunState::instance(); }
 }  // namespace
 
 AbilityCaster::AbilityCaster() {
+    AbilityManager::SetChargeHook([] {
+        if (AbilityCaster* caster = instance()) caster->ChargeAbilities();
+    });
     AbilityItem::SetCastHook([](AbilityItem& card) {
         if (AbilityCaster* caster = instance()) caster->CastAbilityEasyToUse(card);
     });

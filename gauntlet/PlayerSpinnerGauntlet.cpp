@@ -16,7 +16,6 @@
 #include "gauntlet/EnemySpinnerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
 #include "gauntlet/RunState.h"
-#include "gauntlet/SpawnManagerGauntlet.h"
 #include "gauntlet/TutorialManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Contact.h"
@@ -139,9 +138,10 @@ void PlayerSpinnerGauntlet::AfterDeath() {
     // The survivor power-up: a replacement some levels below the best of the
     // fight's start, off the cells, joining the fight on its next frame.
     const int drop = PowerUpManager::Get().CheckForSurvivor(*this);
-    SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
-    if (drop <= 0 || !spawner) return;
-    PlayerSpinnerGauntlet& replacement = spawner->CreatePlayer(gm->highestPlayerSpinnerOnTheBoard - drop, object().transform.position());
+    if (drop <= 0 || !createReplacement) return;
+    PlayerSpinnerGauntlet* made = createReplacement(gm->highestPlayerSpinnerOnTheBoard - drop, object().transform.position());
+    if (!made) return;  // no spawner
+    PlayerSpinnerGauntlet& replacement = *made;
     if (replacement.rb) replacement.rb->SetKinematic(false);
     gm->spawnedPlayerSpinners.push_back(&replacement);
     gm->SavePlayerSpinners();

@@ -95,8 +95,14 @@ int SpawnManagerGauntlet::GetEmptyEnemyGridCount() const {
 PlayerSpinnerGauntlet& SpawnManagerGauntlet::CreatePlayer(int templateIndex, eng::Vec3 at) {
     const SpinnerCatalog& c = SpinnerCatalog::Shipped();
     const SpinnerTemplate& t = c.Player(std::clamp(templateIndex, 0, c.PlayerCount() - 1));
-    return Build<PlayerSpinnerGauntlet>(t, at, Gm() ? Gm()->spinnerSpawnParent : nullptr, false, Layers::kPlayerSpinner,
-                                        PlayerSpinnerGauntlet::kTag);
+    PlayerSpinnerGauntlet& spinner = Build<PlayerSpinnerGauntlet>(t, at, Gm() ? Gm()->spinnerSpawnParent : nullptr, false,
+                                                                   Layers::kPlayerSpinner, PlayerSpinnerGauntlet::kTag);
+    // Its survivor replacement asks the spawner that runs then.
+    spinner.createReplacement = [](int replacementTemplate, eng::Vec3 replacementAt) -> PlayerSpinnerGauntlet* {
+        SpawnManagerGauntlet* spawner = instance();
+        return spawner ? &spawner->CreatePlayer(replacementTemplate, replacementAt) : nullptr;
+    };
+    return spinner;
 }
 
 EnemySpinnerGauntlet& SpawnManagerGauntlet::CreateEnemy(int templateIndex, eng::Vec3 at) {
