@@ -6,8 +6,8 @@
 #include "foundation/VibratePop.h"
 #include "gauntlet/AbilityItem.h"
 #include "gauntlet/AbilityManager.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/TutorialManagerGauntlet.h"
 #include "platform/core/Engine.h"
@@ -17,8 +17,17 @@
 
 namespace {
 constexpr float kIconHeight = 1.6f;
-GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
+RunState* Gm() { return RunState::instance(); }
 }  // namespace
+
+AbilityCaster::AbilityCaster() {
+    AbilityManager::SetChargeHook([] {
+        if (AbilityCaster* caster = instance()) caster->ChargeAbilities();
+    });
+    AbilityItem::SetCastHook([](AbilityItem& card) {
+        if (AbilityCaster* caster = instance()) caster->CastAbilityEasyToUse(card);
+    });
+}
 
 void AbilityCaster::Update() {
     // Shown from each fight's start (and a revive's) to its end.
@@ -41,7 +50,7 @@ void AbilityCaster::EnableCanvas() {
         }
     }
     // Read once a fight: the run's attempts do not change while it runs.
-    const GameManagerGauntlet* gm = Gm();
+    const RunState* gm = Gm();
     boosted_ = SaveManagerGauntlet::Get().GetRunNumOfAttempts() != 0 || !gm || gm->Wave() > kGentleWaves;
     OfferToTheCastLesson();
 }
@@ -88,7 +97,7 @@ void AbilityCaster::CastAbilityEasyToUse(AbilityItem& item) {
 
 void AbilityCaster::ApplyEffectEasyToUse(AbilityTypes type) {
     VibratePop::Vibrate();
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     AbilityManager& owned = AbilityManager::Get();
     const AbilityInfo* info = owned.GetAbilityInfo(type);
     if (!gm || !info) return;

@@ -26,6 +26,7 @@ public:
     eng::Object* parent = nullptr;
     int casts = 0;  // in this scene
 
+    AbilityCaster();
     void EnableCanvas();
     void DisableCanvas();
     void ChargeAbilities();

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "gauntlet/AbilityCaster.h"
 #include "gauntlet/AbilityManager.h"
 #include "gauntlet/CardText.h"
 #include "platform/core/Engine.h"
@@ -61,7 +60,7 @@ void AbilityItem::SaveAbilityCoolDown() { AbilityManager::Get().SaveFillAmount(a
 void AbilityItem::ClickOnItem() {
     if (button && !button->interactable) return;
     if (cardType != CardType::unLocked || fillAmount != 0) return;
-    if (AbilityCaster* caster = AbilityCaster::instance()) caster->CastAbilityEasyToUse(*this);
+    if (castHook_) castHook_(*this);
 }
 
 void AbilityItem::Update() {

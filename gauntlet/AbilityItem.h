@@ -37,9 +37,16 @@ public:
     void CastIt();
     bool IsReadyToCast() const { return cardType != CardType::locked && fillAmount == 0; }
     void SaveAbilityCoolDown();
+    // Casts a ready card through the running ability bar. The bar installs
+    // it when it is made, so a card needs no type of the bar that holds it.
+    using CastHook = void (*)(AbilityItem& card);
+    static void SetCastHook(CastHook hook) { castHook_ = hook; }
     // The card's button: casts a ready card, ignores any other tap.
     void ClickOnItem();
     static int GetCardLevel(AbilityTypes type);
 
     void Update() override;
+
+private:
+    static inline CastHook castHook_ = nullptr;
 };

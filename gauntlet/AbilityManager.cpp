@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gauntlet/CardText.h"
-#include "gauntlet/AbilityCaster.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 
 AbilityManager& AbilityManager::Get() {
@@ -81,5 +80,5 @@ void AbilityManager::SaveFillAmount(AbilityTypes type, float fillAmount) {
 }
 
 void AbilityManager::ChargeAbilities() {
-    if (AbilityCaster* caster = AbilityCaster::instance()) caster->ChargeAbilities();
+    if (chargeHook_) chargeHook_();
 }

@@ -36,8 +36,12 @@ public:
     void SaveFillAmount(AbilityTypes type, float fillAmount);
 
     virtual ~AbilityManager() = default;
-    // One landed hit's worth of charge for every unlocked card.
+    // One landed hit's worth of charge for every unlocked card, through the
+    // running ability bar. The bar installs the hook when it is made, so
+    // this file needs no type of it.
     virtual void ChargeAbilities();
+    using ChargeHook = void (*)();
+    static void SetChargeHook(ChargeHook hook) { chargeHook_ = hook; }
 
     static void Install(AbilityManager* manager);
 
@@ -45,4 +49,5 @@ private:
     void Reload();
     void Save();
     static inline AbilityManager* installed_ = nullptr;
+    static inline ChargeHook chargeHook_ = nullptr;
 };

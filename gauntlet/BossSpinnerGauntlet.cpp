@@ -3,10 +3,9 @@
 #include "arena/HealthBar.h"
 #include "arena/Layers.h"
 #include "foundation/GameRandom.h"
-#include "gauntlet/GameManagerGauntlet.h"
-#include "gauntlet/XPManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
-#include "gauntlet/SpawnManagerGauntlet.h"
+#include "gauntlet/RunState.h"
+#include "gauntlet/XPManagerGauntlet.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Rigidbody.h"
@@ -17,7 +16,7 @@ void BossSpinnerGauntlet::Awake() {
 }
 
 void BossSpinnerGauntlet::FindEnemy() {
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) PickTarget(gm->spawnedPlayerSpinners);
+    if (RunState* gm = RunState::instance()) PickTarget(gm->spawnedPlayerSpinners);
 }
 
 void BossSpinnerGauntlet::SetStats(float healthValue, float damageValue, BossPhases phase) {
@@ -43,7 +42,7 @@ void BossSpinnerGauntlet::SetInitialBossStats(float pool) {
 void BossSpinnerGauntlet::AfterDeath() {
     FlyOut(-1);
     Split();
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->EnemyGone(*this);
+    if (RunState* gm = RunState::instance()) gm->EnemyGone(*this);
     if (XPManagerGauntlet* xp = XPManagerGauntlet::instance()) xp->DropXP(*this);
 }
 
@@ -54,15 +53,15 @@ void BossSpinnerGauntlet::Split() {
     int templateIndex = -1;
     if (next == BossPhases::phaseTwo) templateIndex = bossType == BossTypes::splitterOne ? 1 : 2;
     else if (bossType == BossTypes::splitterTwo) templateIndex = 2;
-    if (templateIndex < 0) return;
-    SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
-    if (!spawner) return;
+    if (templateIndex < 0 || !createCopy) return;
     const eng::Vec3 at = object().transform.position();
     const float scale = next == BossPhases::phaseTwo ? kPhaseTwoScale : kPhaseThreeScale;
     for (const float side : {-0.6f, 0.6f}) {
-        BossSpinnerGauntlet& mini = spawner->CreateBoss(templateIndex, at + eng::Vec3{side, 0, 0}, scale);
+        BossSpinnerGauntlet* copy = createCopy(templateIndex, at + eng::Vec3{side, 0, 0}, scale);
+        if (!copy) return;  // no spawner: none of the copies
+        BossSpinnerGauntlet& mini = *copy;
         mini.SetStats(initialHealth / 2, initialDamage / 2, next);
         mini.SwithStates(SpinnerStates::fight);
-        if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->spawnedEnemySpinners.push_back(&mini);
+        if (RunState* gm = RunState::instance()) gm->spawnedEnemySpinners.push_back(&mini);
     }
 }

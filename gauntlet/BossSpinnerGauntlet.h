@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "gauntlet/EnemySpinnerGauntlet.h"
@@ -19,6 +20,10 @@ public:
     bool splitted = false;
     float initialHealth = 0;
     float initialDamage = 0;
+    // Builds one copy of the next phase from a boss template at a place and
+    // a scale of the template's size; null when no spawner runs. The spawner
+    // hands it to every boss it builds, so the boss needs no spawner type.
+    std::function<BossSpinnerGauntlet*(int bossTemplate, eng::Vec3 at, float scale)> createCopy;
 
     void Awake() override;
     void FindEnemy() override;

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "content/GauntletCatalog.h"
-#include "services/OfflineEventManager.h"
 #include "content/SpinnerCatalog.h"
 #include "foundation/GameRandom.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "foundation/settings/StoredRange.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Log.h"
+#include "services/OfflineEventManager.h"
 
 using GS = GameSettingsGauntlet;
 
@@ -52,7 +52,7 @@ float EnemySpawnLogicNewGauntlet::HP(int level) {
 }
 
 int EnemySpawnLogicNewGauntlet::SpawnLevel() {
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     return (gm ? gm->GetSpawnIndexWithPowerUpBonus() : 0) + 1;
 }
 
@@ -60,7 +60,7 @@ int EnemySpawnLogicNewGauntlet::FloorLevel() { return std::max(SpawnLevel() - 5,
 
 float EnemySpawnLogicNewGauntlet::GetTotalPlayerHP() {
     float sum = 0;
-    if (const GameManagerGauntlet* gm = GameManagerGauntlet::instance()) {
+    if (const RunState* gm = RunState::instance()) {
         for (const PlayerSpinnerGauntlet* p : gm->spawnedPlayerSpinners) {
             if (p->dead) continue;
             // Damaged spinners count as weaker ones.

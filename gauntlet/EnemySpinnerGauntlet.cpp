@@ -3,9 +3,9 @@
 #include "arena/HealthBar.h"
 #include "arena/Layers.h"
 #include "foundation/GameRandom.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/XPManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,7 +16,7 @@ void EnemySpinnerGauntlet::Awake() {
 }
 
 void EnemySpinnerGauntlet::FindEnemy() {
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) PickTarget(gm->spawnedPlayerSpinners);
+    if (RunState* gm = RunState::instance()) PickTarget(gm->spawnedPlayerSpinners);
 }
 
 void EnemySpinnerGauntlet::GetHit(float amount, CharacterBaseGauntlet* hitter, bool zapHit) {
@@ -24,7 +24,7 @@ void EnemySpinnerGauntlet::GetHit(float amount, CharacterBaseGauntlet* hitter, b
     SpinnerBaseGauntlet::GetHit(amount, hitter, zapHit);
     if (dead || zapHit) return;
     const float p = PowerUpManager::Get().CheckForZap(*this);
-    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    RunState* gm = RunState::instance();
     if (p <= 0 || !gm) return;
     std::vector<EnemySpinnerGauntlet*> near;
     for (SpinnerBaseGauntlet* e : gm->spawnedEnemySpinners) {
@@ -36,6 +36,6 @@ void EnemySpinnerGauntlet::GetHit(float amount, CharacterBaseGauntlet* hitter, b
 
 void EnemySpinnerGauntlet::AfterDeath() {
     FlyOut(-1);
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) gm->EnemyGone(*this);
+    if (RunState* gm = RunState::instance()) gm->EnemyGone(*this);
     if (XPManagerGauntlet* xp = XPManagerGauntlet::instance()) xp->DropXP(*this);
 }

@@ -1,16 +1,16 @@
 #include "gauntlet/FightActionManagerGauntlet.h"
 
 #include "foundation/SoundManager.h"
-#include "gauntlet/GameManagerGauntlet.h"
-#include "gauntlet/LevelUpCanvasGauntlet.h"
+#include "gauntlet/LevelUpScreen.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "services/EventManagerGauntlet.h"
 #include "services/InactiveAd.h"
 
 namespace {
-GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
+RunState* Gm() { return RunState::instance(); }
 }
 
 void FightActionManagerGauntlet::LateUpdate() {
@@ -18,7 +18,7 @@ void FightActionManagerGauntlet::LateUpdate() {
 }
 
 void FightActionManagerGauntlet::HandleFightAction() {
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     // Both sides gone in one frame counts as a win.
     if (gm->spawnedEnemySpinners.empty()) Win();
     if (gm->spawnedPlayerSpinners.empty()) Lose();
@@ -45,25 +45,25 @@ void FightActionManagerGauntlet::FinishFight(bool won) {
 }
 
 void FightActionManagerGauntlet::EnableLevelEndCanvas(bool leveledUp) {
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     if (win && gm->Wave() >= gm->WaveCount()) {
         EnableRunEndCanvas(true);
         return;
     }
     if (win && leveledUp) {
-        if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) {
+        if (LevelUpScreen* levelUp = LevelUpScreen::instance()) {
             levelUp->EnableLevelUpSlotMachine();
             return;
         }
     }
-    Invoke("LevelEndCanvas", GameManagerGauntlet::kEndScreenDelay, [this] {
+    Invoke("LevelEndCanvas", RunState::kEndScreenDelay, [this] {
         if (win) EnableWinCanvas();
         else EnableLoseCanvas();
     });
 }
 
 void FightActionManagerGauntlet::EnableWinCanvas() {
-    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->DisableLevelEndCanvas();
+    if (LevelUpScreen* levelUp = LevelUpScreen::instance()) levelUp->DisableLevelEndCanvas();
     PlayerManagerGauntlet::LevelUpsAnswered();
     if (SoundManager* s = SoundManager::instance()) s->GauntletSmallWinSound();
     if (Gm()->screens.winPanel) Gm()->screens.winPanel();
@@ -71,7 +71,7 @@ void FightActionManagerGauntlet::EnableWinCanvas() {
 }
 
 void FightActionManagerGauntlet::EnableLoseCanvas() {
-    if (LevelUpCanvasGauntlet* levelUp = LevelUpCanvasGauntlet::instance()) levelUp->DisableLevelEndCanvas();
+    if (LevelUpScreen* levelUp = LevelUpScreen::instance()) levelUp->DisableLevelEndCanvas();
     if (!Gm()->ReviveAllowed()) {
         EnableRunEndCanvas(false);
         return;

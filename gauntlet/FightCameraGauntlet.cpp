@@ -4,8 +4,8 @@
 
 #include "gauntlet/BossSpinnerGauntlet.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "platform/core/Object.h"
 #include "platform/physics/CircleCollider.h"
 
@@ -20,7 +20,7 @@ float Reach(const CharacterBaseGauntlet& fighter) {
 }  // namespace
 
 void FightCameraGauntlet::Subjects(std::vector<Subject>& out) const {
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     if (!gm) return;
     auto add = [&out](const CharacterBaseGauntlet* fighter) {
         if (fighter && !fighter->dead) out.push_back({fighter->object().transform.position(), Reach(*fighter)});
@@ -30,7 +30,7 @@ void FightCameraGauntlet::Subjects(std::vector<Subject>& out) const {
 }
 
 bool FightCameraGauntlet::FightRunning() const {
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     return gm && gm->currentGameState == GameStates::fight;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/CustomSingleton.h"
-#include "gauntlet/GameStates.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveData.h"
 
 struct GauntletRun;
@@ -15,40 +15,32 @@ class SpinnerBaseGauntlet;
 // scene: the board comes back from the run file, the enemies are generated,
 // the player buys and merges, fights, and the scene loads again for the
 // next wave. Nothing here outlives the scene; the run's position is stored.
-class GameManagerGauntlet : public CustomSingleton<GameManagerGauntlet> {
+class GameManagerGauntlet : public CustomSingleton<GameManagerGauntlet>, public RunState {
 public:
+    GameManagerGauntlet() : RunState(&CurrentRunState) {}
+    using CustomSingleton<GameManagerGauntlet>::instance;
+
     static constexpr int kStarterSpinners = 5;
     static constexpr float kBaseSpawnCost = 50;
     static constexpr float kSpawnCostGrowth = 1.4f;
-    static constexpr float kEndScreenDelay = 1.0f;  // seconds from fight end to the panels
 
-    std::vector<PlayerSpinnerGauntlet*> spawnedPlayerSpinners;
-    std::vector<SpinnerBaseGauntlet*> spawnedEnemySpinners;
-    GameStates currentGameState = GameStates::beforeMerge;
     bool runCompleted = false;
-    int highestPlayerSpinnerOnTheBoard = 0;
-    eng::Object* spinnerSpawnParent = nullptr;
     // The board as the fight started (the revive spawns it again).
     std::vector<SpinnerSaveData> levelStartPlayerSpinners;
     bool hasLevelStartSnapshot = false;
-
-    // The screens the flow opens; the scene builder fills them.
-    struct Screens {
-        std::function<void()> runStart, winPanel, revive, runEnd, hideAll;
-    } screens;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-    int Wave() const;
-    int WaveCount() const;
+    int Wave() const override;
+    int WaveCount() const override;
     const GauntletRun& CurrentRun() const;
     bool CurrentWaveIsBoss() const;
 
     void StartBeforeMergeOperations(int index);
     void StartFight();
-    void SwitchState(GameStates state);
+    void SwitchState(GameStates state) override;
     void NextLevel();
     // NextLevel's record of the won wave (the best wave, the next wave, no
     // pending result), once per scene; a payout that shows a count before
@@ -63,19 +55,19 @@ public:
     void BuySpinnersWithCoins();
     // Refuses before the video when no cell is free; true when it was shown.
     bool BuySpinnersWithRV();
-    int GetSpawnIndexWithPowerUpBonus() const;
+    int GetSpawnIndexWithPowerUpBonus() const override;
     void SetSpawnCost();
-    void UpgradeSpawnSpinnerWithPowerUp();
+    void UpgradeSpawnSpinnerWithPowerUp() override;
     int GetTheHighestPlayerSpinnerOntheBoard() const;
-    bool IsAllPlayerSpinnersAtFullHp() const;
+    bool IsAllPlayerSpinnersAtFullHp() const override;
     std::string GetLevelEndStatus() const;
     // The live board as the run file stores it, in list order.
     std::vector<SpinnerSaveData> BoardEntries() const;
-    void SavePlayerSpinners();
+    void SavePlayerSpinners() override;
     // A player spinner died or left the fight.
-    void PlayerSpinnerGone(PlayerSpinnerGauntlet& spinner);
-    void EnemyGone(SpinnerBaseGauntlet& enemy);
-    bool ReviveAllowed() const;
+    void PlayerSpinnerGone(PlayerSpinnerGauntlet& spinner) override;
+    void EnemyGone(SpinnerBaseGauntlet& enemy) override;
+    bool ReviveAllowed() const override;
     // The run end of the first run of the first run index shows its own
     // interstitial; the wave-won panel's after the run's first attempt.
     void ShowInterstitialEndOfFirstRun();
@@ -84,6 +76,7 @@ public:
     void ShowIdleInterstitialIS();
 
 private:
+    static RunState* CurrentRunState() { return instance(); }
     void HandleBeforeMergeOperations();
     void GeneratePlayer();
     void GenerateEnemy();

@@ -6,10 +6,10 @@
 #include "foundation/DebugState.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/GauntletProgressReport.h"
 #include "gauntlet/GridPointGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,7 +38,7 @@ BattlePhysics::FighterSample Sample(const SpinnerBaseGauntlet& f, const char* si
 
 std::vector<BattlePhysics::FighterSample> Roster() {
     std::vector<BattlePhysics::FighterSample> out;
-    if (const GameManagerGauntlet* gm = GameManagerGauntlet::instance()) {
+    if (const RunState* gm = RunState::instance()) {
         for (const PlayerSpinnerGauntlet* p : gm->spawnedPlayerSpinners) out.push_back(Sample(*p, "player"));
         for (const SpinnerBaseGauntlet* e : gm->spawnedEnemySpinners) out.push_back(Sample(*e, "enemy"));
     }
@@ -71,7 +71,7 @@ void GauntletStateReport::Register() {
 void GauntletStateReport::Unregister() { DebugState::Unregister("gauntlet"); }
 
 json GauntletStateReport::Describe() {
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     const SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
     if (!gm || !spawner) return json::object();
     using GS = GameSettingsGauntlet;

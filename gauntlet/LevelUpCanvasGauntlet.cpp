@@ -5,12 +5,11 @@
 #include "foundation/GameRandom.h"
 #include "foundation/SoundManager.h"
 #include "gauntlet/CardText.h"
-#include "gauntlet/FightActionManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/LevelUpCardDraw.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
 #include "gauntlet/PowerUpItem.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/SlotMachineGauntlet.h"
 #include "gauntlet/XPBar.h"
@@ -31,7 +30,7 @@ constexpr float kRunStartDelay = 1.0f;
 constexpr float kShuffleWait = 0.4f;
 constexpr float kShrinkSeconds = 0.3f;
 
-GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
+RunState* Gm() { return RunState::instance(); }
 EventManagerGauntlet* Events() { return EventManagerGauntlet::instance(); }
 int OwnedLevel(const PowerUpInfo& p) { return PowerUpManager::Get().GetPowerUpLevel(p.type); }
 }  // namespace
@@ -120,7 +119,7 @@ void LevelUpCanvasGauntlet::EnableRunStartSlotMachine() {
 }
 
 void LevelUpCanvasGauntlet::OfferRunStartChoice() {
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     if (!gm || gm->Wave() != 1 || PowerUpManager::Get().OwnsAny() || SaveManagerGauntlet::Get().GetRunNumOfAttempts() < 1)
         return;
     if (parent) parent->SetActive(true);
@@ -133,7 +132,7 @@ void LevelUpCanvasGauntlet::OfferRunStartChoice() {
 }
 
 void LevelUpCanvasGauntlet::RandomizeCards() {
-    GameManagerGauntlet* gm = Gm();
+    RunState* gm = Gm();
     LevelUpCardDraw::Situation s;
     s.xpLevel = XPLevel();
     s.numOfAttempts = SaveManagerGauntlet::Get().GetRunNumOfAttempts();

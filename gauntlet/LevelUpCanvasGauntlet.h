@@ -4,6 +4,7 @@
 
 #include "content/PowerUpCatalog.h"
 #include "foundation/CustomSingleton.h"
+#include "gauntlet/LevelUpScreen.h"
 #include "platform/core/Routine.h"
 
 namespace eng {
@@ -18,24 +19,20 @@ class SlotMachineGauntlet;
 // one chosen and claimed, then one more offered for a rewarded video. It also
 // offers a choice at the start of a run after an earlier attempt, and runs
 // the timed one-shot effects (healings, the spawn upgrade) it hands back from.
-class LevelUpCanvasGauntlet : public CustomSingleton<LevelUpCanvasGauntlet> {
+class LevelUpCanvasGauntlet : public CustomSingleton<LevelUpCanvasGauntlet>, public LevelUpScreen {
 public:
+    LevelUpCanvasGauntlet() : LevelUpScreen(&CurrentScreen) {}
+    using CustomSingleton<LevelUpCanvasGauntlet>::instance;
+
     static constexpr float kChoiceDelay = 0.4f;
     static constexpr uint8_t kBackgroundAlpha = 225;
 
-    std::array<PowerUpItem*, 3> selectableItems{};
     std::vector<PowerUpItem*> nonSelectableItems;  // the reels' other cards
     eng::Object* parent = nullptr;
     eng::UiDimmer* backgroundImage = nullptr;
     SlotMachineGauntlet* slotMachine = nullptr;
-    std::array<eng::Object*, 2> phases{};  // 0: the choice, 1: the free offer
-    PowerUpItem* phase1PowerUpItem = nullptr;
     eng::UiText* phaseOneDescription = nullptr;
-    eng::Object* confettiBurst = nullptr;
-    eng::Object* tapToKnowMore = nullptr;
 
-    // True hands control back to the experience bar.
-    bool levelUpPowerUpEffectDone = false;
     bool waveStartPanel = false;
     std::vector<const PowerUpInfo*> finalPowerUps;
     const PowerUpInfo* phaseOnePowerUpInfo = nullptr;
@@ -44,22 +41,22 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    void EnableLevelUpSlotMachine();
+    void EnableLevelUpSlotMachine() override;
     void EnableRunStartSlotMachine();
     // The run-start choice when this run has an earlier attempt, the wave is
     // the first and nothing is owned: the mask at once, the screen after 1 s.
     void OfferRunStartChoice();
-    void RandomizeCards();
+    void RandomizeCards() override;
     void ChooseCard(PowerUpItem& card);
     void EnablePhaseOne();
     void GetFreePowerUp();
     void NoThanksClicked();
     void ContinueXPBarAnimations();
     void EnableLevelEndCanvas();
-    void DisableLevelEndCanvas();
+    void DisableLevelEndCanvas() override;
     void EnableBackground();
     void EnableBackgroundMask();
-    bool Open() const;
+    bool Open() const override;
     bool FreeOfferOpen() const;
     // The XP level the screen offers for (the bar's shown level).
     int XPLevel() const;
@@ -72,6 +69,7 @@ public:
     void HandBackAfterOneShot();
 
 private:
+    static LevelUpScreen* CurrentScreen() { return instance(); }
     void AnimateChoice(PowerUpItem& chosen);
     void CloseFreeOffer();
     uint64_t offer_ = 0;  // the free offer's visit; a late video result for an earlier one is ignored

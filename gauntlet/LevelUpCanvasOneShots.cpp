@@ -4,10 +4,10 @@
 
 #include "foundation/SoundManager.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/LevelUpCanvasGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SlotMachineGauntlet.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr float kHandBackDelay = 0.4f;
 }  // namespace
 
 void LevelUpCanvasGauntlet::RunOneShot(PowerUpTypes type) {
-    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    RunState* gm = RunState::instance();
     const PowerUpInfo* info = PowerUpManager::Get().GetPowerUpInfo(type);
     const float value = info ? info->BlockValue(0, 0) : 0;
     switch (type) {
@@ -41,7 +41,7 @@ eng::Routine LevelUpCanvasGauntlet::ApplyHealingEffect(float share) {
     EnableBackgroundMask();
     DisableLevelEndCanvas();
     co_await eng::WaitForSeconds{kHealDelay};
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) {
+    if (RunState* gm = RunState::instance()) {
         for (PlayerSpinnerGauntlet* p : gm->spawnedPlayerSpinners)
             if (!p->dead) p->Heal(share);
         gm->SavePlayerSpinners();

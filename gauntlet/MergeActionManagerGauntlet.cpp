@@ -6,9 +6,9 @@
 #include "content/SpinnerCatalog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VibratePop.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SpawnManagerGauntlet.h"
 #include "platform/core/Engine.h"
 #include "services/EventManagerGauntlet.h"
@@ -16,7 +16,7 @@
 namespace {
 SoundManager* Sound() { return SoundManager::instance(); }
 bool Merging() {
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     return gm && gm->currentGameState == GameStates::merge;
 }
 }  // namespace
@@ -66,7 +66,7 @@ eng::Component* MergeActionManagerGauntlet::Merge(eng::Component& dragged, eng::
     auto& target = static_cast<PlayerSpinnerGauntlet&>(onCell);
     const int count = SpinnerCatalog::Shipped().PlayerCount();
     if (target.bonusSpinner || target.spinnerLevel >= count) return nullptr;
-    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    RunState* gm = RunState::instance();
     SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
     if (!gm || !spawner) return nullptr;
     if (SoundManager* s = Sound()) s->MergeSound();

@@ -35,6 +35,12 @@ int RoundedTens(float a, float b, int n) {
 }
 }  // namespace
 
+NewAbilityCollectionGauntlet::NewAbilityCollectionGauntlet() {
+    UpgradeAbilityTutorialGauntlet::SetFreeUpgradeHook([] {
+        if (NewAbilityCollectionGauntlet* screen = instance()) screen->SetUpTutorialFreePowerUp();
+    });
+}
+
 int NewAbilityCollectionGauntlet::AbilityPrice(float a, float b, int ownedLevel) {
     return RoundedTens(a, b, std::clamp(ownedLevel - 1, 0, kMaxAbilityLevel - 1));
 }

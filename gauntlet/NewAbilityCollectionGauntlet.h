@@ -25,6 +25,7 @@ public:
     eng::UiText* gemText = nullptr;
     eng::UiText* abilityPointsText = nullptr;
 
+    NewAbilityCollectionGauntlet();
     // Prices: round(a * b^n / 10) * 10, halves away from zero; the powers in
     // single precision, the rounding in double.
     static int AbilityPrice(float a, float b, int ownedLevel);

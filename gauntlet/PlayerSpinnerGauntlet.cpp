@@ -14,9 +14,8 @@
 #include "gauntlet/BalanceManagerGauntlet.h"
 #include "gauntlet/BossSpinnerGauntlet.h"
 #include "gauntlet/EnemySpinnerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PowerUpManager.h"
-#include "gauntlet/SpawnManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/TutorialManagerGauntlet.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Contact.h"
@@ -35,12 +34,12 @@ void PlayerSpinnerGauntlet::Awake() {
 }
 
 void PlayerSpinnerGauntlet::FindEnemy() {
-    if (GameManagerGauntlet* gm = GameManagerGauntlet::instance()) PickTarget(gm->spawnedEnemySpinners);
+    if (RunState* gm = RunState::instance()) PickTarget(gm->spawnedEnemySpinners);
 }
 
 void PlayerSpinnerGauntlet::OnContactBegin(const eng::Contact& contact) {
     if (dead || !contact.other) return;
-    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    RunState* gm = RunState::instance();
     if (!gm || gm->currentGameState != GameStates::fight) return;
     if (contact.other->tag == EnemySpinnerGauntlet::kTag) {
         if (auto* enemy = contact.other->GetComponent<EnemySpinnerGauntlet>()) Hit(*enemy, false, contact);
@@ -100,7 +99,7 @@ int PlayerSpinnerGauntlet::HitReward(int level, int wave) {
 }
 
 int PlayerSpinnerGauntlet::EarnRewardOnHit(const CharacterBaseGauntlet& enemy) const {
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     const int coins = HitReward(spinnerLevel, gm ? gm->Wave() : 1);
     const eng::Vec3 above = enemy.object().transform.position() + eng::Vec3{0, kCoinTextHeight, 0};
     BattleEffects::Get().CoinText(above, Extension::FormatFloatWithPrefix(static_cast<float>(coins), false, true));
@@ -133,15 +132,16 @@ void PlayerSpinnerGauntlet::GetHit(float amount, CharacterBaseGauntlet* hitter, 
 
 void PlayerSpinnerGauntlet::AfterDeath() {
     FlyOut(1);
-    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    RunState* gm = RunState::instance();
     if (!gm) return;
     gm->PlayerSpinnerGone(*this);
     // The survivor power-up: a replacement some levels below the best of the
     // fight's start, off the cells, joining the fight on its next frame.
     const int drop = PowerUpManager::Get().CheckForSurvivor(*this);
-    SpawnManagerGauntlet* spawner = SpawnManagerGauntlet::instance();
-    if (drop <= 0 || !spawner) return;
-    PlayerSpinnerGauntlet& replacement = spawner->CreatePlayer(gm->highestPlayerSpinnerOnTheBoard - drop, object().transform.position());
+    if (drop <= 0 || !createReplacement) return;
+    PlayerSpinnerGauntlet* made = createReplacement(gm->highestPlayerSpinnerOnTheBoard - drop, object().transform.position());
+    if (!made) return;  // no spawner
+    PlayerSpinnerGauntlet& replacement = *made;
     if (replacement.rb) replacement.rb->SetKinematic(false);
     gm->spawnedPlayerSpinners.push_back(&replacement);
     gm->SavePlayerSpinners();

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "gauntlet/SpinnerBaseGauntlet.h"
 
 namespace eng {
@@ -19,6 +21,10 @@ public:
 
     bool everHit = false;
     bool vfxSoundPlayed = false;
+    // Builds the survivor power-up's replacement of a template index at a
+    // place, off the cells; null when no spawner runs. The spawner hands it
+    // to every spinner it builds, so the spinner needs no spawner type.
+    std::function<PlayerSpinnerGauntlet*(int templateIndex, eng::Vec3 at)> createReplacement;
 
     void Awake() override;
     void FindEnemy() override;

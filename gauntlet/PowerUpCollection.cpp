@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/CardText.h"
 #include "gauntlet/PowerUpCollectionCard.h"
 #include "gauntlet/PowerUpItem.h"
 #include "gauntlet/PowerUpManager.h"
+#include "gauntlet/RunState.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiText.h"
 #include "services/EventManagerGauntlet.h"
@@ -49,7 +49,7 @@ void PowerUpCollection::DisablePanel() {
 }
 
 void PowerUpCollection::Update() {
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     const bool onBoard = gm && gm->currentGameState == GameStates::merge;
     if (openButton && openButton->activeSelf() != onBoard) openButton->SetActive(onBoard);
     if (!onBoard && parent && parent->activeSelf()) DisableCanvas();

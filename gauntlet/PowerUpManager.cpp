@@ -5,8 +5,8 @@
 #include "foundation/GameRandom.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
 #include "gauntlet/CardText.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "platform/core/Log.h"
 
@@ -67,7 +67,7 @@ bool PowerUpManager::ClaimPowerUpCard(const PowerUpSaveData& d) {
 }
 
 void PowerUpManager::ApplyOneShotNow(PowerUpTypes type) {
-    GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    RunState* gm = RunState::instance();
     if (!gm) return;
     switch (type) {
     case PowerUpTypes::spawnUpgrade: gm->UpgradeSpawnSpinnerWithPowerUp(); break;

@@ -4,7 +4,7 @@
 
 #include "foundation/GameRandom.h"
 #include "foundation/SoundManager.h"
-#include "gauntlet/LevelUpCanvasGauntlet.h"
+#include "gauntlet/LevelUpScreen.h"
 #include "gauntlet/PowerUpItem.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "gauntlet/SlotPartGauntlet.h"

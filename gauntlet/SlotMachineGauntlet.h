@@ -9,7 +9,7 @@ namespace eng {
 class UiButton;
 }
 class SlotPartGauntlet;
-class LevelUpCanvasGauntlet;
+class LevelUpScreen;
 
 // The level-up screen's reveal: three reels spin and land one after another
 // on the three choosable cards; then the cards (and, after an earlier
@@ -27,7 +27,7 @@ public:
     SlotMachineTypes slotMachineType = SlotMachineTypes::option0;
     eng::UiButton* reRollButton = nullptr;
     std::vector<SlotPartGauntlet*> parts;
-    LevelUpCanvasGauntlet* canvas = nullptr;
+    LevelUpScreen* canvas = nullptr;
     float length = 267.77777f;
     bool shuffleFinished = false;
     bool reRolled = false;  // one successful re-roll per visit to the scene

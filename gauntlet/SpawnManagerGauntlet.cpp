@@ -12,9 +12,9 @@
 #include "content/visuals/SpinnerVisual.h"
 #include "gauntlet/BossSpinnerGauntlet.h"
 #include "gauntlet/EnemySpinnerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/GridPointGauntlet.h"
 #include "gauntlet/PlayerSpinnerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider.h"
 
@@ -43,7 +43,7 @@ T& Build(const SpinnerTemplate& t, eng::Vec3 at, eng::Object* parent, bool enemy
     return *made;
 }
 
-GameManagerGauntlet* Gm() { return GameManagerGauntlet::instance(); }
+RunState* Gm() { return RunState::instance(); }
 
 }  // namespace
 
@@ -95,8 +95,14 @@ int SpawnManagerGauntlet::GetEmptyEnemyGridCount() const {
 PlayerSpinnerGauntlet& SpawnManagerGauntlet::CreatePlayer(int templateIndex, eng::Vec3 at) {
     const SpinnerCatalog& c = SpinnerCatalog::Shipped();
     const SpinnerTemplate& t = c.Player(std::clamp(templateIndex, 0, c.PlayerCount() - 1));
-    return Build<PlayerSpinnerGauntlet>(t, at, Gm() ? Gm()->spinnerSpawnParent : nullptr, false, Layers::kPlayerSpinner,
-                                        PlayerSpinnerGauntlet::kTag);
+    PlayerSpinnerGauntlet& spinner = Build<PlayerSpinnerGauntlet>(t, at, Gm() ? Gm()->spinnerSpawnParent : nullptr, false,
+                                                                   Layers::kPlayerSpinner, PlayerSpinnerGauntlet::kTag);
+    // Its survivor replacement asks the spawner that runs then.
+    spinner.createReplacement = [](int replacementTemplate, eng::Vec3 replacementAt) -> PlayerSpinnerGauntlet* {
+        SpawnManagerGauntlet* spawner = instance();
+        return spawner ? &spawner->CreatePlayer(replacementTemplate, replacementAt) : nullptr;
+    };
+    return spinner;
 }
 
 EnemySpinnerGauntlet& SpawnManagerGauntlet::CreateEnemy(int templateIndex, eng::Vec3 at) {
@@ -115,6 +121,11 @@ BossSpinnerGauntlet& SpawnManagerGauntlet::CreateBoss(int bossTemplate, eng::Vec
     BossSpinnerGauntlet& boss = Build<BossSpinnerGauntlet>(t, at, Gm() ? Gm()->spinnerSpawnParent : nullptr, true,
                                                             Layers::kBoss, BossSpinnerGauntlet::kTag);
     boss.bossType = static_cast<BossTypes>(b.bossType);
+    // Its split asks the spawner that runs then (a copy's own split too).
+    boss.createCopy = [](int copyTemplate, eng::Vec3 copyAt, float copyScale) -> BossSpinnerGauntlet* {
+        SpawnManagerGauntlet* spawner = instance();
+        return spawner ? &spawner->CreateBoss(copyTemplate, copyAt, copyScale) : nullptr;
+    };
     if (ParticalManager* fx = ParticalManager::instance()) fx->poofSFX(at);
     return boss;
 }
@@ -125,7 +136,7 @@ PlayerSpinnerGauntlet* SpawnManagerGauntlet::PutOnFirstFreeCell(PlayerSpinnerGau
     spinner.object().transform.SetPosition(CellPosition(cell));
     GridPointGauntlet::AssignCharacterToTheGrid(cell, spinner);
     if (ParticalManager* fx = ParticalManager::instance()) fx->poofSFX(CellPosition(cell));
-    if (GameManagerGauntlet* gm = Gm()) gm->spawnedPlayerSpinners.push_back(&spinner);
+    if (RunState* gm = Gm()) gm->spawnedPlayerSpinners.push_back(&spinner);
     return &spinner;
 }
 
@@ -133,7 +144,7 @@ PlayerSpinnerGauntlet* SpawnManagerGauntlet::SpawnPlayerSpinner(int spinnerLevel
     const int index = GetPlayerFirstEmptyGridIndex();
     if (index < 0) return nullptr;
     PlayerSpinnerGauntlet* s = PutOnFirstFreeCell(CreatePlayer(spinnerLevel - 1, CellPosition(*playerGridPositions[static_cast<size_t>(index)])));
-    if (GameManagerGauntlet* gm = Gm()) gm->SavePlayerSpinners();
+    if (RunState* gm = Gm()) gm->SavePlayerSpinners();
     return s;
 }
 
@@ -147,7 +158,7 @@ PlayerSpinnerGauntlet* SpawnManagerGauntlet::SpawnPlayerSpinner(const SpinnerSav
     PlayerSpinnerGauntlet& s = CreatePlayer(saveData.levelIndex - 1, CellPosition(*playerGridPositions[static_cast<size_t>(index)]));
     if (!fullHealth) s.SetHealth(saveData.health);
     PutOnFirstFreeCell(s);
-    if (GameManagerGauntlet* gm = Gm()) gm->SavePlayerSpinners();
+    if (RunState* gm = Gm()) gm->SavePlayerSpinners();
     return &s;
 }
 
@@ -157,7 +168,7 @@ EnemySpinnerGauntlet* SpawnManagerGauntlet::SpawnEnemySpinner(int spinnerLevel) 
     SpawnPoint& cell = *enemyGridPositions[static_cast<size_t>(index)];
     EnemySpinnerGauntlet& e = CreateEnemy(spinnerLevel - 1, CellPosition(cell));
     GridPointGauntlet::AssignCharacterToTheGrid(cell, e);
-    if (GameManagerGauntlet* gm = Gm()) gm->spawnedEnemySpinners.push_back(&e);
+    if (RunState* gm = Gm()) gm->spawnedEnemySpinners.push_back(&e);
     return &e;
 }
 
@@ -170,7 +181,7 @@ BossSpinnerGauntlet* SpawnManagerGauntlet::SpawnBossSpinner(int bossType) {
     const eng::Vec3 at = env && !env->bossGridPositions.empty() ? CellPosition(*env->bossGridPositions[0]) : CellPosition(cell);
     BossSpinnerGauntlet& b = CreateBoss(bossType == static_cast<int>(BossTypes::splitterOne) ? 1 : 0, at);
     GridPointGauntlet::AssignCharacterToTheGrid(cell, b);
-    if (GameManagerGauntlet* gm = Gm()) gm->spawnedEnemySpinners.push_back(&b);
+    if (RunState* gm = Gm()) gm->spawnedEnemySpinners.push_back(&b);
     return &b;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "arena/Layers.h"
-#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -53,7 +53,7 @@ void SpinnerBaseGauntlet::FrenzyMode(float waitTime, float speedMultiplier, floa
 
 void SpinnerBaseGauntlet::Update() {
     if (dead) return;
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     if (gm && gm->currentGameState == GameStates::fight && currentState == SpinnerStates::idle)
         SwithStates(SpinnerStates::fight);
     if (IsOrdinaryEnemy()) slowDownTimer += engine().time.deltaTime;

@@ -1,7 +1,7 @@
 #include "gauntlet/TutorialManagerGauntlet.h"
 
 #include "foundation/settings/GameSettingsGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SaveManagerGauntlet.h"
 #include "platform/core/Engine.h"
 
@@ -59,7 +59,7 @@ void TutorialManagerGauntlet::LateUpdate() {
 }
 
 void TutorialManagerGauntlet::EnableCastAbilityTutorial() {
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     const bool fighting = gm && gm->currentGameState == GameStates::fight;
     if (!fighting || !abilityBarShown || !abilityBarShown()) return;  // lost for this scene
     SetActive(panel.castAbilityPopUp, true);

@@ -5,7 +5,7 @@
 #include "foundation/Extension.h"
 #include "foundation/settings/GameSettingsGauntlet.h"
 #include "gauntlet/BalanceManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
@@ -15,7 +15,7 @@ std::string UIManagerGauntlet::WaveCounter(int wave, int waves) {
 }
 
 void UIManagerGauntlet::LateUpdate() {
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     if (!gm) return;
     const float coins = BalanceManagerGauntlet::Coins();
     const float price = GameSettingsGauntlet::GauntletSpawnCostFloat.Get();

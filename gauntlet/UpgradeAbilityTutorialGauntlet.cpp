@@ -1,7 +1,5 @@
 #include "gauntlet/UpgradeAbilityTutorialGauntlet.h"
 
-#include "gauntlet/NewAbilityCollectionGauntlet.h"
-
 void UpgradeAbilityTutorialGauntlet::Masks(bool abilitiesButton, bool freeze, bool close) {
     if (abilitiesButtonMask) abilitiesButtonMask->SetActive(abilitiesButton);
     if (freezeAbilityMask) freezeAbilityMask->SetActive(freeze);
@@ -18,7 +16,7 @@ void UpgradeAbilityTutorialGauntlet::PhaseTwo() {
     currentPhase = Phase::two;
     Masks(false, true, false);
     if (upgradeAbilityPopUp) upgradeAbilityPopUp->SetActive(true);
-    if (NewAbilityCollectionGauntlet* screen = NewAbilityCollectionGauntlet::instance()) screen->SetUpTutorialFreePowerUp();
+    if (freeUpgradeHook_) freeUpgradeHook_();
 }
 
 void UpgradeAbilityTutorialGauntlet::PhaseThree() {

@@ -16,11 +16,17 @@ public:
     eng::Object* closeButtonMask = nullptr;
     eng::Object* upgradeAbilityPopUp = nullptr;
 
+    // Readies the upgrade screen's free upgrade as phase two starts. The
+    // screen installs it when it is made, so the lesson needs no type of it.
+    using Hook = void (*)();
+    static void SetFreeUpgradeHook(Hook hook) { freeUpgradeHook_ = hook; }
+
     void PhaseOne();
     void PhaseTwo();
     void PhaseThree();
     void DisableTutorial();
 
 private:
+    static inline Hook freeUpgradeHook_ = nullptr;
     void Masks(bool abilitiesButton, bool freeze, bool close);
 };

@@ -6,9 +6,9 @@
 
 #include "foundation/SoundManager.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
-#include "gauntlet/LevelUpCanvasGauntlet.h"
+#include "gauntlet/LevelUpScreen.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/SlotMachineGauntlet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -81,7 +81,7 @@ eng::Routine XPBar::UpdateTargetFill(int recursiveIndex) {
     }
     SetFill(targetFill);
     const bool full = Fill() >= 1;
-    LevelUpCanvasGauntlet* canvas = LevelUpCanvasGauntlet::instance();
+    LevelUpScreen* canvas = LevelUpScreen::instance();
     if (full) {
         LevelTextAnimation();
         co_await eng::WaitForSeconds{kLevelTextDelay};
@@ -92,7 +92,7 @@ eng::Routine XPBar::UpdateTargetFill(int recursiveIndex) {
         co_await eng::WaitForSeconds{kLevelTextDelay};
         if (fight) fight->EnableLevelEndCanvas(true);
         if (canvas) co_await eng::WaitUntil{[] {
-            const LevelUpCanvasGauntlet* c = LevelUpCanvasGauntlet::instance();
+            const LevelUpScreen* c = LevelUpScreen::instance();
             return !c || c->levelUpPowerUpEffectDone;
         }};
     }
@@ -116,7 +116,7 @@ void XPBar::Start() { EnableXPBar(); }
 void XPBar::Update() {
     // Out of the way while the fight runs; the gathering after a won wave
     // brings it back.
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     if (gm && gm->currentGameState == GameStates::fight && parentTransform && parentTransform->activeSelf()) DisableXPBar();
 }
 

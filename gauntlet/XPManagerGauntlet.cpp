@@ -7,8 +7,8 @@
 #include "content/visuals/XPShardVisual.h"
 #include "gauntlet/CharacterBaseGauntlet.h"
 #include "gauntlet/FightActionManagerGauntlet.h"
-#include "gauntlet/GameManagerGauntlet.h"
 #include "gauntlet/PlayerManagerGauntlet.h"
+#include "gauntlet/RunState.h"
 #include "gauntlet/XPBar.h"
 #include "gauntlet/XPEmittersGauntlet.h"
 #include "gauntlet/XPShardGauntlet.h"
@@ -52,7 +52,7 @@ void XPManagerGauntlet::GatherAllXPs() {
         bar->SetGlitterEffect(true);
         bar->EnableXPBar();
     }
-    const GameManagerGauntlet* gm = GameManagerGauntlet::instance();
+    const RunState* gm = RunState::instance();
     const int gain = PlayerManagerGauntlet::instance()
                          ? PlayerManagerGauntlet::instance()->GainAllXPs(spawnedXPs, gm ? gm->Wave() : 1)
                          : 0;

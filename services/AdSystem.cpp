@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "services/AdRevenueForwarder.h"
 #include "services/VandrelSDK.h"
-#include "services/VandrelSDKBehaviour.h"
 
 namespace {
 bool IsRewarded(eng::AdKind kind) { return kind == eng::AdKind::Rewarded; }
@@ -16,11 +15,6 @@ AdSystem::AdSystem() {
     loader_.SetListener([this](eng::AdKind kind, bool ok) {
         if (kind == eng::AdKind::Banner) banner_.OnFallbackLoaded(ok);
     });
-}
-
-AdSystem* AdSystem::Instance() {
-    VandrelSDKBehaviour* sdk = VandrelSDKBehaviour::instance();
-    return sdk ? &sdk->network() : nullptr;
 }
 
 void AdSystem::LoadAds() {

@@ -34,8 +34,11 @@ public:
     AdSystem();
     AdSystem(const AdSystem&) = delete;
     AdSystem& operator=(const AdSystem&) = delete;
-    // The running publisher services' layer, or null.
-    static AdSystem* Instance();
+    // The running publisher services' layer, or null. The services component
+    // that owns it installs the lookup, so this layer needs no type of it.
+    static AdSystem* Instance() { return lookup_ ? lookup_() : nullptr; }
+    using Lookup = AdSystem* (*)();
+    static void SetLookup(Lookup lookup) { lookup_ = lookup; }
 
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     void SetFallbackEnabled(bool enabled) { fallbackEnabled_ = enabled; }
@@ -81,6 +84,7 @@ public:
     void SetCoverHandlers(eng::AdNetworkStandIn::CoverHandler onStart, eng::AdNetworkStandIn::CoverHandler onStop);
 
 private:
+    static inline Lookup lookup_ = nullptr;
     bool IsAvailable(eng::AdKind kind) const;
     void ShowFallback(eng::AdKind kind);
     void OnFallbackDone(eng::AdKind kind, const eng::AdOutcome& o);

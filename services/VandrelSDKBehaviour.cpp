@@ -17,6 +17,10 @@ void VandrelSDKBehaviour::Configure(const VandrelSDKSettings& settings) {
 }
 
 VandrelSDKBehaviour::VandrelSDKBehaviour() {
+    AdSystem::SetLookup([]() -> AdSystem* {
+        VandrelSDKBehaviour* sdk = instance();
+        return sdk ? &sdk->network() : nullptr;
+    });
     // The request's hold survives scene loads, like the advert it waits for.
     network_.SetHooks({[this] { ResetInterstitialTime(); },
                        [this](bool hold) {
