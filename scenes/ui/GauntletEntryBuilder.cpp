@@ -64,7 +64,7 @@ void GauntletEntryBuilder::Build(eng::Scene& scene, eng::Object& hud) {
     auto& lock = Deco(scene, enter.object(), "gauntletEnterLock", {{0.5f, 0.5f}, {136, 50}, {}}, eng::Color::Rgb(0x111827).WithAlpha(150));
     lock.cornerRadius = 12;
     button.locked = &lock.object();
-    auto& badge = Deco(scene, enter.object(), "gauntletEnterBadge", {{1, 0}, {24, 24}, {4, -4}}, eng::UiStyle::kRed);
+    auto& badge = Deco(scene, enter.object(), "gauntletEnterBadge", {{1, 0}, {24, 24}, {12, -8}}, eng::UiStyle::kRed);
     badge.shape = eng::UiImage::Shape::Circle;
     badge.outlineWidth = 2;
     badge.object().SetActive(false);
