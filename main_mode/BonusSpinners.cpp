@@ -52,20 +52,27 @@ bool BonusSpinners::BetweenFights() const {
     return gm && gm->firstLoad && !gm->fightStartedBool && !gm->fightEndedBool;
 }
 
+bool BonusSpinners::WaitPending() const {
+    // The wait belongs to the level that started it: a scene load ends it
+    // unfired, and the next level may start its own.
+    return spawnCoroutineCalled && waitScene_ == engine().sceneLoadCount();
+}
+
 void BonusSpinners::SpinnersMergedNewSpinnerUnlocked() {
-    if (!bonusSpinnerReadyToSpawn || spawnCoroutineCalled || spawnedBonusSpinner || !OffersOpen()) return;
+    if (!bonusSpinnerReadyToSpawn || WaitPending() || spawnedBonusSpinner || !OffersOpen()) return;
     spawnType = SpawnType::merge;
     SpawnBonusSpinner(BonusSpinnerCatalog::Shipped().mergeWait);
 }
 
 void BonusSpinners::LevelLostBonusSpinner() {
-    if (!bonusSpinnerReadyToSpawn || spawnCoroutineCalled || spawnedBonusSpinner || !OffersOpen()) return;
+    if (!bonusSpinnerReadyToSpawn || WaitPending() || spawnedBonusSpinner || !OffersOpen()) return;
     spawnType = SpawnType::lose;
     SpawnBonusSpinner(BonusSpinnerCatalog::Shipped().lostLevelWait);
 }
 
 void BonusSpinners::SpawnBonusSpinner(float waitTime) {
     spawnCoroutineCalled = true;
+    waitScene_ = engine().sceneLoadCount();
     const int id = ++waitId_;
     GameManager* gm = GameManager::instance();
     if (!gm) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "foundation/CustomSingleton.h"
@@ -64,4 +65,6 @@ private:
     void Forget();
     void Report(const char* action);
     int waitId_ = 0;  // the wait that may still place an offer
+    int64_t waitScene_ = -1;  // the scene load the wait belongs to
+    bool WaitPending() const;
 };

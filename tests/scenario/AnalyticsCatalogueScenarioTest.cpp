@@ -33,11 +33,6 @@ const std::set<std::string>& NotReachedYet() {
         // Moments the game does not have: the aimed cast, and the older
         // gem-priced upgrade screen with its unlock and details controls.
         "GauntletAbilityClick", "GauntletGemOutflowUpgradeAbility", "GauntletViewAbility", "GauntletAbilityUnlock",
-        // Reached while the main sessions followed the 12-level autoplay's
-        // board of the earlier balance (enemy scrap 10 a level): with the
-        // board it leaves now, no bonus offer shows before the failed video,
-        // and the level end's interstitial is refused by the interval.
-        "BonusSpinnerRVFailed", "EndOfLevelInterstitialSucceed",
     };
     return rows;
 }

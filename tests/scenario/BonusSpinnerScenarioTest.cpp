@@ -54,6 +54,17 @@ TEST(BonusSpinnerScenario, AFullBoardGetsNoOfferNoReportAndStaysReady) {
     EXPECT_EQ(Published(Events(game), "bonus_spinnermerge"), 1);
 }
 
+// A level started after a loss offers a spinner after a short wait; a scene
+// load inside that wait ends it unfired, and the reloaded level (still after
+// a loss) starts its own instead of being refused for the rest of the run.
+TEST(BonusSpinnerScenario, ASceneLoadInsideTheOffersWaitLeavesTheNextLevelItsOffer) {
+    TempDir dir("bonus_reload");
+    HeadlessGame game(dir.path());
+    ASSERT_TRUE(game.BootToMainScene());
+    ASSERT_TRUE(game.Run(BoardScript(2) + "set int ConsecutiveLose 1\nload 1\nstep 10\nload 1\nwait 3"));
+    EXPECT_FALSE(game.State()["bonusOffer"].is_null());
+}
+
 // A claimed offer (video success) joins the board and is on disk with the
 // claim; an unclaimed one goes when its time is up; a failed video leaves it.
 TEST(BonusSpinnerScenario, ClaimedOfferSurvivesAKillAndAnUnclaimedOneExpires) {
