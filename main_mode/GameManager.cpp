@@ -147,7 +147,7 @@ void GameManager::SpawnCharRV() {
 }
 
 void GameManager::AddMoney(int value) {
-    coinCount += static_cast<float>(value);
+    coinCount = BalanceManager::CappedCoins(coinCount + static_cast<float>(value));
     BalanceManager::SetCoin(coinCount);
     ChallengeProgress::Report(ChallengeType::Earn, value);
     if (UIManager* ui = UIManager::instance()) {
