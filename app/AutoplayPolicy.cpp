@@ -4,6 +4,10 @@
 #include <functional>
 #include <map>
 
+#include "main_mode/EnemySpawnLogic.h"
+
+static_assert(AutoplayPolicy::kPurchasesPerLevel == EnemySpawnLogic::kMaxPurchases);
+
 namespace {
 
 template <class List>
@@ -62,7 +66,7 @@ bool AutoplayPolicy::BoardCovered(const AutoplayView& view) {
     return std::any_of(std::begin(kCovers), std::end(kCovers), [&](const Cover& c) { return view.Shows(c.screen); });
 }
 
-std::optional<std::string> AutoplayPolicy::BoardAction(const AutoplayView& view) const {
+std::optional<std::string> AutoplayPolicy::BoardAction(const AutoplayView& view) {
     // Slots of each level, lowest slot first (the board lists slots in order).
     std::map<int, std::vector<int>, std::greater<>> slotsByLevel;
     for (const AutoplayView::Spinner& s : view.board) slotsByLevel[s.level].push_back(s.slot);
@@ -71,6 +75,10 @@ std::optional<std::string> AutoplayPolicy::BoardAction(const AutoplayView& view)
         // The farther one onto the nearer one: the result keeps the front slot.
         return "drag " + std::to_string(slots[1]) + " " + std::to_string(slots[0]);
     }
-    if (view.CanPress("Spawn") && static_cast<int>(view.board.size()) < view.slotCount) return "tap Spawn";
+    if (view.CanPress("Spawn") && static_cast<int>(view.board.size()) < view.slotCount &&
+        purchases_ < kPurchasesPerLevel) {
+        ++purchases_;
+        return "tap Spawn";
+    }
     return std::nullopt;
 }

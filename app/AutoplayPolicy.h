@@ -26,7 +26,8 @@ struct AutoplayView {
 
 // The rules autoplay plays by, as driver commands: dismiss what covers the
 // board, claim a bonus offer (with a watched video), merge the highest equal
-// pair, buy while the coin button shows and a slot is free, then fight; in
+// pair, buy while the coin button shows and a slot is free (up to a number
+// a level), then fight; in
 // the fight cast every skill as soon as its card is full; after every third
 // win claim the multiplier.
 class AutoplayPolicy {
@@ -43,16 +44,27 @@ public:
     static std::optional<std::string> Cast(const AutoplayView& view);
     // True while a screen that keeps the pointer off the board shows.
     static bool BoardCovered(const AutoplayView& view);
+    // Purchases a level at most. The enemy side's budget counts no more than
+    // this many (EnemySpawnLogic::kMaxPurchases); past the price's ceiling a
+    // wallet of billions would otherwise buy for longer than the level's
+    // preparation may take. 100 purchases and their merges fit in it.
+    static constexpr int kPurchasesPerLevel = 100;
+
     // "drag FROM TO" for the highest mergeable pair, else "tap Spawn" while it
-    // shows and a slot is free, else nothing: the board is ready to fight.
-    std::optional<std::string> BoardAction(const AutoplayView& view) const;
+    // shows, a slot is free and the level's purchases allow, else nothing:
+    // the board is ready to fight. Each "tap Spawn" counts as a purchase.
+    std::optional<std::string> BoardAction(const AutoplayView& view);
     // A drag of two spinners of `level` changed nothing (the last level does
     // not merge): leave that level alone until the next level starts.
     void RefuseMerge(int level) { refused_.insert(level); }
-    void StartLevel() { refused_.clear(); }
+    void StartLevel() {
+        refused_.clear();
+        purchases_ = 0;
+    }
     // Claim the multiplier (with a watched video) on this win?
     static bool ClaimMultiplier(int winsSoFar) { return winsSoFar > 0 && winsSoFar % kClaimEveryNthWin == 0; }
 
 private:
     std::set<int> refused_;
+    int purchases_ = 0;  // "tap Spawn" actions this level
 };

@@ -14,7 +14,8 @@ int Sum(int wallet, int64_t amount) {
 }
 }  // namespace
 
-void BalanceManager::SetCoin(float amount) { GameSettings::TotalCoinsFloat.Set(amount); }
+float BalanceManager::CappedCoins(float amount) { return std::clamp(amount, 0.0f, CheckedSettings::kMaxCoins); }
+void BalanceManager::SetCoin(float amount) { GameSettings::TotalCoinsFloat.Set(CappedCoins(amount)); }
 void BalanceManager::GainCoin(float amount) { SetCoin(CheckedSettings::Coins() + amount); }
 void BalanceManager::SetScraps(int amount) { GameSettings::TotalScraps.Set(amount); }
 void BalanceManager::GainScraps(int amount) { SetScraps(Sum(CheckedSettings::Scraps(), amount)); }

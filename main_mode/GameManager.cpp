@@ -1,6 +1,8 @@
 #include "main_mode/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "arena/BattlePhysics.h"
 #include "arena/EnvironmentManager.h"
@@ -56,6 +58,11 @@ void GameManager::OnDestroy() {
 
 int GameManager::FirstSpawnCost(int levelIndex) {
     return static_cast<int>(std::nearbyint(15.0 * levelIndex + 15.0));  // half to even
+}
+
+int GameManager::NextSpawnCost(int price) {
+    const int64_t next = int64_t{price} + price / 2;
+    return static_cast<int>(std::min<int64_t>(next, CheckedSettings::kMaxSpawnCost));
 }
 
 void GameManager::InitWallet() {
@@ -140,7 +147,7 @@ void GameManager::SpawnCharRV() {
 }
 
 void GameManager::AddMoney(int value) {
-    coinCount += static_cast<float>(value);
+    coinCount = BalanceManager::CappedCoins(coinCount + static_cast<float>(value));
     BalanceManager::SetCoin(coinCount);
     ChallengeProgress::Report(ChallengeType::Earn, value);
     if (UIManager* ui = UIManager::instance()) {

@@ -95,8 +95,10 @@ public:
 
     // Spawn price on the very first start: 15 x level index + 15.
     static int FirstSpawnCost(int levelIndex);
-    // Each purchase raises the price by half, rounded down.
-    static int NextSpawnCost(int price) { return price + price / 2; }
+    // Each purchase raises the price by half, rounded down, up to the highest
+    // price the stored price's range check accepts: a price the game writes
+    // always reads back as itself.
+    static int NextSpawnCost(int price);
 
 private:
     static LevelState* CurrentLevel() { return instance(); }

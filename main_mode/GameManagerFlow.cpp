@@ -268,7 +268,7 @@ void GameManager::LOSE() {
 void GameManager::AddMoneyInEnd() {
     CheckFirstFail();
     const float atFightStart = CheckedSettings::CoinsAtFightStart();
-    const float wallet = currentLvlcoinCount + atFightStart;
+    const float wallet = BalanceManager::CappedCoins(currentLvlcoinCount + atFightStart);
     // Every hit already advanced the earn missions by its coins; the payout
     // adds what the completion bonus and the multiplier put on top.
     const float fromHits = CheckedSettings::Coins() - atFightStart;

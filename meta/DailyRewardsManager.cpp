@@ -38,7 +38,7 @@ void SetActive(eng::Object* o, bool active) {
 void PayCoins(float coins) {
     if (GameManager* gm = GameManager::instance()) {
         // The live wallet follows, so the next purchase does not undo the reward.
-        gm->coinCount += coins;
+        gm->coinCount = BalanceManager::CappedCoins(gm->coinCount + coins);
         BalanceManager::SetCoin(gm->coinCount);
         if (UIManager* ui = UIManager::instance()) {
             ui->SetCoinText(gm->coinCount);

@@ -13,6 +13,7 @@
 #include "app/AutoplayReport.h"
 #include "app/CommandLine.h"
 #include "support/GameProcess.h"
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -110,6 +111,35 @@ TEST(Autoplay, TheBinaryGivesTheSameReportForTheSameSeed) {
     EXPECT_EQ(out, inProcess.out);
 }
 
+// The top of a long game: a board of the last level, a wallet of hundreds of
+// billions and the price at its ceiling. Buying alone would outlast the
+// level's preparation; autoplay buys its share of the level and fights.
+TEST(Autoplay, AWalletOfBillionsAtThePriceCeilingStillReachesTheFight) {
+    TempDir dir("auto_top");
+    {
+        HeadlessGame game(dir / "data");
+        ASSERT_TRUE(game.BootToMainScene());
+        std::string script = "set int MissionFirstTime 1\nset int LevelNoInfinity 105\nset int SpawnBlade 41\n"
+                             "set float TotalCoinsFloat 500000000000\nset int SpawnCost 1000000000\n";
+        for (int slot = 0; slot < 4; ++slot)
+            script += "set text Top50_" + std::to_string(slot + 1) + " Top1_" + std::to_string(slot) + "\n";
+        ASSERT_TRUE(game.Run(script + "set int Top50_Spinner 4\nquit"));
+    }
+    Options options;
+    options.autoplay = true;
+    options.levels = 1;
+    options.seed = 3;
+    options.dataDir = (dir / "data").string();
+    std::ostringstream out, progress;
+    ASSERT_EQ(AutoplayCommand::Run(options, out, progress), 0) << progress.str();
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_GE(lines.size(), 2u);
+    const std::vector<std::string> row = Fields(lines[1]);
+    ASSERT_EQ(row.size(), 21u) << lines[1];
+    EXPECT_EQ(row[1], "106");
+    EXPECT_TRUE(row[8] == "win" || row[8] == "lose") << lines[1];
+}
+
 TEST(AutoplayPolicy, MergesTheHighestPairFirstThenBuysWhileASlotIsFree) {
     AutoplayPolicy policy;
     // The farther slot of the highest pair goes onto the nearer one.
@@ -119,6 +149,13 @@ TEST(AutoplayPolicy, MergesTheHighestPairFirstThenBuysWhileASlotIsFree) {
     AutoplayView full = Board({}, {"Spawn"});
     for (int slot = 0; slot < 12; ++slot) full.board.push_back({slot, slot + 1, 1});
     EXPECT_EQ(policy.BoardAction(full), std::nullopt);
+    // A level's purchases stop at the limit; merges go on, and the next level buys again.
+    policy.StartLevel();
+    for (int i = 1; i < AutoplayPolicy::kPurchasesPerLevel; ++i) policy.BoardAction(Board({{0, 1}}, {"Spawn"}));
+    EXPECT_EQ(policy.BoardAction(Board({{0, 1}}, {"Spawn"})), "tap Spawn");
+    EXPECT_EQ(policy.BoardAction(Board({{0, 1}}, {"Spawn"})), std::nullopt);
+    EXPECT_EQ(policy.BoardAction(Board({{0, 1}, {2, 1}}, {"Spawn"})), "drag 2 0");
+    policy.StartLevel();
     // A pair that did not merge is left alone until the next level.
     policy.RefuseMerge(2);
     EXPECT_EQ(policy.BoardAction(Board({{0, 1}, {2, 1}, {3, 2}, {7, 2}})), "drag 2 0");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/settings/CheckedSettings.h"
 #include "main_mode/GameManager.h"
 #include "main_mode/SpinnerManager.h"
 
@@ -8,6 +9,11 @@ TEST(BoardRules, PriceRisesByHalfRoundedDown) {
     const std::vector<int> ladder = {15, 22, 33, 49, 73, 109, 163, 244};
     for (size_t i = 0; i + 1 < ladder.size(); ++i) EXPECT_EQ(GameManager::NextSpawnCost(ladder[i]), ladder[i + 1]);
     EXPECT_EQ(GameManager::NextSpawnCost(1), 1);
+    // The rise stops at the highest price the stored price may hold.
+    constexpr int kCeiling = CheckedSettings::kMaxSpawnCost;
+    EXPECT_EQ(GameManager::NextSpawnCost(666'666'666), 999'999'999);
+    EXPECT_EQ(GameManager::NextSpawnCost(700'000'000), kCeiling);
+    EXPECT_EQ(GameManager::NextSpawnCost(kCeiling), kCeiling);
     EXPECT_EQ(GameManager::FirstSpawnCost(0), 15);
     EXPECT_EQ(GameManager::FirstSpawnCost(4), 75);
 }

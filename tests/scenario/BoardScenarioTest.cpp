@@ -228,6 +228,37 @@ TEST(BoardScenario, PricesRiseWithEachPurchaseAndAFullBoardRefusesSilently) {
     EXPECT_EQ(PlayedCount("SpinnerSpawned"), 0);
 }
 
+// Near the ceilings of price and wallet (the top of a long game): each
+// purchase and each payment stores a value its range check reads back
+// unchanged, so both hold at their ceilings without a warning, and the fight
+// still starts.
+TEST(BoardScenario, PriceAndWalletAtTheirCeilingsStayThereAndTheFightStillStarts) {
+    TempDir dir("ceiling");
+    HeadlessGame game(dir.path());
+    StartWithBoard(game, {{0, 50}, {1, 50}, {2, 50}, {3, 50}, {4, 47}, {5, 45}},
+                   std::string(kDailyRewardClaimedNow) +
+                       "set int LevelNoInfinity 105\nset int SpawnBlade 41\n"
+                       "set float TotalCoinsFloat 1000000000000\nset int SpawnCost 700000000\n");
+    std::vector<std::string> prices;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(game.Run("tap Spawn"));
+        prices.push_back(Setting(game, "SpawnCost"));
+    }
+    EXPECT_EQ(prices, (std::vector<std::string>{"1000000000", "1000000000", "1000000000"}));
+    EXPECT_FLOAT_EQ(game.State()["settings"]["TotalCoinsFloat"].get<float>(), 1e12f - 0.7e9f - 2e9f);
+    EXPECT_EQ(game.State()["board"].size(), 9u);
+    GameManager::instance()->AddMoney(2'000'000'000);  // a win's coins, more than the wallet has room for
+    GameManager::instance()->AddMoney(2'000'000'000);
+    ASSERT_TRUE(game.Run("step 2"));
+    EXPECT_FLOAT_EQ(game.State()["settings"]["TotalCoinsFloat"].get<float>(), 1e12f);
+    EXPECT_EQ(eng::Log::Count("Stored value out of range"), 0);
+
+    ASSERT_TRUE(Contains(game.State()["buttons"], "fightButton"));
+    ASSERT_TRUE(game.Run("tap fightButton"));
+    EXPECT_TRUE(GameManager::instance()->fightStartedBool);
+    EXPECT_FLOAT_EQ(game.State()["settings"]["TempCoinsFloat"].get<float>(), 1e12f);
+}
+
 TEST(BoardScenario, BuyButtonsFollowTheWalletAndTheVideoOfferFillsForGroupsTwoAndThree) {
     TempDir dir("buttons");
     HeadlessGame game(dir.path(), 1, 1);
