@@ -28,7 +28,7 @@ void BossSpinnerGauntlet::SetStats(float healthValue, float damageValue, BossPha
     initialDamage = damageValue;
     bossPhase = phase;
     UpdateHealthBar();
-    eng::Log::Info("Gauntlet Boss Stats Health: " + std::to_string(initialHealth) + "Damage: " + std::to_string(initialDamage));
+    eng::Log::Info("Gauntlet boss stats: health " + std::to_string(initialHealth) + ", damage " + std::to_string(initialDamage));
 }
 
 void BossSpinnerGauntlet::SetInitialBossStats(float pool) {
