@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "support/GauntletSession.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
@@ -28,7 +29,7 @@ std::string Text(HeadlessGame& g, const char* name) {
     const json texts = g.State()["texts"];
     return texts.contains(name) ? texts[name].get<std::string>() : std::string();
 }
-bool Showing(HeadlessGame& g, const char* screen) { return Contains(g.State()["screens"], screen); }
+using gauntlet_session::Showing;
 void Advance(HeadlessGame& g, int seconds) { ASSERT_TRUE(g.Run("clock advance " + std::to_string(seconds) + "\nstep 70")); }
 
 // Opens the first occurrence and closes the intro it brings.

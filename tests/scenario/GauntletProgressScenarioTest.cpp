@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/storage/AtomicFile.h"
+#include "support/GauntletSession.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
@@ -17,8 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-json Gauntlet(HeadlessGame& g) { return g.State()["gauntlet"]; }
-bool Showing(HeadlessGame& g, const char* screen) { return Contains(g.State()["screens"], screen); }
+using gauntlet_session::EnterAndStart;
+using gauntlet_session::Gauntlet;
+using gauntlet_session::Showing;
+
 bool Offers(HeadlessGame& g, const char* button) { return Contains(g.State()["buttons"], button); }
 
 bool StepFor(HeadlessGame& g, const std::function<bool()>& ready, double seconds = 90) {
@@ -29,10 +32,6 @@ bool StepFor(HeadlessGame& g, const std::function<bool()>& ready, double seconds
     return ready();
 }
 
-void EnterAndStart(HeadlessGame& g) {
-    ASSERT_TRUE(g.Run("clock set 2024-01-01T00:00:00Z\nwait 2\nload 2\nstep 5"));
-    ASSERT_TRUE(g.Run("tap normalModeButton\nstep 30"));
-}
 
 json RunFile(const fs::path& dir) { return json::parse(*eng::ReadFile(dir / "SpinnerSave.json")); }
 
