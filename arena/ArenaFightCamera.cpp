@@ -13,11 +13,25 @@ constexpr int kRimPoints = 48;
 constexpr int kPointsPerFighter = 6;
 constexpr float kLabelHeight = 1.2f;  // health bar and number above a fighter, world units
 
-void AddRound(std::vector<eng::Vec3>& points, eng::Vec3 centre, float radius, int count) {
+// Unit circle of `count` points, from angle 0 counter-clockwise.
+std::vector<eng::Vec2> Round(int count) {
+    std::vector<eng::Vec2> round;
     for (int i = 0; i < count; ++i) {
         const float a = 2 * eng::kPi * static_cast<float>(i) / static_cast<float>(count);
-        points.push_back({centre.x + radius * std::cos(a), 0, centre.z + radius * std::sin(a)});
+        round.push_back({std::cos(a), std::sin(a)});
     }
+    return round;
+}
+
+void AddRound(std::vector<eng::Vec3>& points, eng::Vec3 centre, float radius, const std::vector<eng::Vec2>& round) {
+    for (eng::Vec2 u : round) points.push_back({centre.x + radius * u.x, 0, centre.z + radius * u.y});
+}
+
+// Every fighter's round is the same six directions: taken once, not with
+// six sines and cosines per fighter each frame.
+const std::vector<eng::Vec2>& FighterRound() {
+    static const std::vector<eng::Vec2> round = Round(kPointsPerFighter);
+    return round;
 }
 
 eng::CameraPose Toward(const eng::CameraPose& from, const eng::CameraPose& to, float k) {
@@ -36,7 +50,9 @@ void ArenaFightCamera::Start() {
                      960 - feel_.topClear - feel_.bottomClear};
     framing_.minDistance = 1;
     framing_.maxDistance = 200;
-    AddRound(rim_, layout.arenaCenter, layout.arenaRadius + feel_.rimMargin, kRimPoints);
+    AddRound(rim_, layout.arenaCenter, layout.arenaRadius + feel_.rimMargin, Round(kRimPoints));
+    rimProjection_ = framing_.Project(rim_);
+    pointsProjection_ = eng::FixedViewProjection(framing_.back);
     // Framed a little inside the view, so the follow has room to move.
     const eng::Rect area = framing_.area;
     framing_.area = {area.x + feel_.followRoom, area.y + feel_.followRoom, area.w - 2 * feel_.followRoom,
@@ -55,12 +71,18 @@ void ArenaFightCamera::Start() {
 std::vector<eng::Vec3> ArenaFightCamera::ActionPoints() const {
     std::vector<eng::Vec3> points;
     std::vector<Subject> subjects;
+    ActionPoints(points, subjects);
+    return points;
+}
+
+void ArenaFightCamera::ActionPoints(std::vector<eng::Vec3>& points, std::vector<Subject>& subjects) const {
+    points.clear();
+    subjects.clear();
     Subjects(subjects);
     for (const Subject& s : subjects) {
-        AddRound(points, s.at, feel_.fighterMargin + s.reach, kPointsPerFighter);
+        AddRound(points, s.at, feel_.fighterMargin + s.reach, FighterRound());
         points.push_back({s.at.x, kLabelHeight + s.reach, s.at.z});
     }
-    return points;
 }
 
 void ArenaFightCamera::LateUpdate() {
@@ -75,11 +97,11 @@ void ArenaFightCamera::LateUpdate() {
     }
 }
 
-eng::CameraPose ArenaFightCamera::WithinTheArenaView(eng::CameraPose aim, const std::vector<eng::Vec3>& points) const {
+eng::CameraPose ArenaFightCamera::WithinTheArenaView(eng::CameraPose aim, const eng::FixedViewProjection& points) const {
     // The whole rim stays on screen: the follow pans and closes in only as
     // far as the slack round the whole-arena view allows, and never so far
     // that a fighter leaves the view.
-    for (float k = 0.2f; k <= 1.0f && !(framing_.Shows(aim, rim_) && framing_.Shows(aim, points)); k += 0.2f)
+    for (float k = 0.2f; k <= 1.0f && !(framing_.Shows(aim, rimProjection_) && framing_.Shows(aim, points)); k += 0.2f)
         aim = Toward(aim, arenaPose_, k);
     return aim;
 }
@@ -88,8 +110,12 @@ void ArenaFightCamera::Follow(float dt) {
     CameraManager* cameras = CameraManager::instance();
     if (!cameras) return;
     following_ = true;
-    const std::vector<eng::Vec3> points = ActionPoints();
-    if (!points.empty()) aim_ = WithinTheArenaView(framing_.Frame(points), points);
+    // The buffers live across frames: a follow allocates nothing once warm.
+    ActionPoints(points_, subjects_);
+    if (!points_.empty()) {
+        pointsProjection_.Load(points_);
+        aim_ = WithinTheArenaView(framing_.Frame(points_, pointsProjection_), pointsProjection_);
+    }
     // Eased towards the aim at a rate independent of the frame time.
     const eng::CameraPose& now = cameras->gameCam;
     cameras->FollowGameCamera(Toward(now, aim_, 1.0f - std::exp(-feel_.followRate * dt)));

@@ -37,7 +37,8 @@ protected:
 
 private:
     void Follow(float dt);
-    eng::CameraPose WithinTheArenaView(eng::CameraPose aim, const std::vector<eng::Vec3>& points) const;
+    void ActionPoints(std::vector<eng::Vec3>& points, std::vector<Subject>& subjects) const;
+    eng::CameraPose WithinTheArenaView(eng::CameraPose aim, const eng::FixedViewProjection& points) const;
     void OnLastKnockOut();
     void EndSlowMotion();
 
@@ -46,6 +47,10 @@ private:
     eng::CameraPose arenaPose_;
     eng::CameraPose aim_;
     std::vector<eng::Vec3> rim_;  // round the rim's outer glow, on the floor
+    eng::FixedViewProjection rimProjection_{{0, 1, 0}};
+    std::vector<eng::Vec3> points_;
+    std::vector<Subject> subjects_;
+    eng::FixedViewProjection pointsProjection_{{0, 1, 0}};
     bool following_ = false;
     bool knockOutSeen_ = false;
     float slowMotionLeft_ = 0;

@@ -1,5 +1,7 @@
 #include "gauntlet/BossSpinnerGauntlet.h"
 
+#include <algorithm>
+
 #include "arena/HealthBar.h"
 #include "arena/Layers.h"
 #include "foundation/GameRandom.h"
@@ -8,6 +10,7 @@
 #include "gauntlet/XPManagerGauntlet.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/physics/Rigidbody.h"
 
 void BossSpinnerGauntlet::Awake() {
@@ -64,4 +67,9 @@ void BossSpinnerGauntlet::Split() {
         mini.SwithStates(SpinnerStates::fight);
         if (RunState* gm = RunState::instance()) gm->spawnedEnemySpinners.push_back(&mini);
     }
+}
+
+float BossSpinnerGauntlet::CameraReach() const {
+    constexpr float kPlainRadius = 0.5f;  // a plain fighter's radius, covered by the fighter margin
+    return sphereCollider ? std::max(sphereCollider->radius - kPlainRadius, 0.0f) : 0.0f;
 }

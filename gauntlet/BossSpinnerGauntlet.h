@@ -34,6 +34,7 @@ public:
 
 protected:
     void AfterDeath() override;
+    float CameraReach() const override;
 
 private:
     void Split();

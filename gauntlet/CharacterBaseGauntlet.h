@@ -32,6 +32,9 @@ public:
     void SetHealth(float input);
     void UpdateHealthBar();
     bool Alive() const { return !dead; }
+    // How far past a plain fighter's margin the fight camera keeps in view
+    // round this one, world units (a boss's larger body).
+    virtual float CameraReach() const { return 0; }
 
 protected:
     // What a side does after the shared part of a death.

@@ -1,5 +1,9 @@
 #include "main_mode/Boss.h"
 
+#include <algorithm>
+
+#include "main_mode/BossAttack.h"
+
 #include "main_mode/LevelState.h"
 #include "arena/HealthBar.h"
 #include "main_mode/PlayerSpinner.h"
@@ -87,4 +91,10 @@ void Boss::Die() {
     Invoke("RemoveBoss", kRemoveDelay, [this] { engine().Destroy(&object()); });
     ChallengeProgress::Report(ChallengeType::KillBoss, 1);
     destroyed = true;
+}
+
+float Boss::CameraReach() const {
+    float reach = 0;
+    for (const BossAttack* part : attacks) reach = std::max(reach, part->reach);
+    return reach;
 }

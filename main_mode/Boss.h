@@ -30,6 +30,7 @@ public:
     void OnDestroy() override;
     void FreezeIt(float freezeTime) override;
     void UnFreezeIt() override;
+    float CameraReach() const override;
     void GetHit(CharacterBase* hitter, const eng::Contact& collision, float damageMultiplier,
                 float reboundForceMultiplier) override;
 

@@ -52,6 +52,9 @@ public:
     virtual void GetHit(CharacterBase* hitter, const eng::Contact& collision, float damageMultiplier,
                         float reboundForceMultiplier);
     virtual void GetPushed(CharacterBase* hitter, float reboundForceMultiplier);
+    // How far past a plain fighter's margin the fight camera keeps in view
+    // round this one, world units (a boss's arms).
+    virtual float CameraReach() const { return 0; }
     // The fall zone below the arena removes a fighter at once.
     void OnTriggerEnter(eng::Object& other) override;
 

@@ -1,5 +1,8 @@
 #include "platform/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 
@@ -10,10 +13,30 @@ Component::~Component() = default;
 Engine& Component::engine() const { return object_->engine(); }
 const std::string& Component::name() const { return object_->name; }
 
+namespace {
+
+// The empty steps are a property of a component's class, so they are
+// remembered per class: an effect spawned in the hundredth frame of a fight
+// starts out of the lists its class never needed, instead of costing every
+// list a rebuild the first time its empty step runs.
+std::unordered_map<std::type_index, uint8_t>& SkipsByClass() {
+    static std::unordered_map<std::type_index, uint8_t> skips;
+    return skips;
+}
+
+}  // namespace
+
 void Component::MarkSkipped(uint8_t step) {
     if (skipped_ & step) return;
     skipped_ |= step;
+    SkipsByClass()[typeid(*this)] |= step;
     if (object_) engine().TouchSkips();
+}
+
+void Component::InheritClassSkips() {
+    const auto& skips = SkipsByClass();
+    const auto it = skips.find(typeid(*this));
+    if (it != skips.end()) skipped_ |= it->second;
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }

@@ -70,6 +70,8 @@ private:
     friend class Engine;
     friend class Scene;
     void MarkSkipped(uint8_t step);
+    // Takes the empty steps already found for this component's class.
+    void InheritClassSkips();
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -59,6 +59,7 @@ void Object::RefreshActivation(bool wasActive) {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.InheritClassSkips();
     engine_->TouchLive();
     components_.push_back(std::move(component));
     c.OnCreated();

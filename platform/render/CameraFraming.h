@@ -3,6 +3,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/CameraPose.h"
+#include "platform/render/FixedViewProjection.h"
 
 namespace eng {
 
@@ -19,12 +20,18 @@ struct CameraFraming {
     float maxDistance = 100.0f;
 
     CameraPose Frame(const std::vector<Vec3>& points) const;
-    // True when every point lies inside `area` for `pose` (1 px tolerance).
+    // The same with the points already projected along `back` (Project).
+    CameraPose Frame(const std::vector<Vec3>& points, const FixedViewProjection& projection) const;
+    // True when every point lies inside `area` for `pose` (1 px tolerance);
+    // `pose` looks along `back`, as every pose made here does.
     bool Shows(const CameraPose& pose, const std::vector<Vec3>& points) const;
+    bool Shows(const CameraPose& pose, const FixedViewProjection& points) const;
+    // The points ready for repeated probes along `back`.
+    FixedViewProjection Project(const std::vector<Vec3>& points) const;
 
 private:
     CameraPose At(Vec3 target, float distance) const;
-    CameraPose Centred(Vec3 target, float distance, const std::vector<Vec3>& points) const;
+    CameraPose Centred(Vec3 target, float distance, const FixedViewProjection& points) const;
 };
 
 }  // namespace eng
