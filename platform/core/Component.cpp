@@ -30,7 +30,7 @@ void Component::MarkSkipped(uint8_t step) {
     if (skipped_ & step) return;
     skipped_ |= step;
     SkipsByClass()[typeid(*this)] |= step;
-    if (object_) engine().TouchSkips();
+    if (object_) engine().TouchSkips(*object_);
 }
 
 void Component::InheritClassSkips() {
@@ -44,7 +44,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_ && objec
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (object_) engine().TouchLive();
+    if (object_) engine().TouchObject(*object_);
     if (!object_ || !object_->activeInHierarchy() || !awoken_) return;
     if (enabled)
         engine().DeliverEnable(*this);

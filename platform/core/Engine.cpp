@@ -112,13 +112,34 @@ void Engine::DontDestroyOnLoad(Object& object) {
         if (auto owned = active_->Take(o)) persistent_->Adopt(std::move(owned));
 }
 
+void Engine::TouchObject(Object& object) {
+    ++liveVersion_;
+    if (object.scene_) object.scene_->NoteChanged(object);
+}
+
+void Engine::TouchSubtree(Object& root) {
+    ++liveVersion_;
+    std::vector<Object*> subtree{&root};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Object* child : subtree[i]->children()) subtree.push_back(child);
+    for (Object* o : subtree)
+        if (o->scene_) o->scene_->NoteChanged(*o);
+}
+
+void Engine::TouchSkips(Object& object) {
+    if (object.scene_) object.scene_->NoteSkipsChanged(object);
+}
+
 void Engine::Destroy(Object* object) {
     if (!object || object->destroyed()) return;
     std::vector<Object*> subtree{object};
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Object* child : subtree[i]->children()) subtree.push_back(child);
-    for (Object* o : subtree) o->destroyed_ = true;
-    TouchLive();
+    ++liveVersion_;
+    for (Object* o : subtree) {
+        o->destroyed_ = true;
+        if (o->scene_) o->scene_->NoteChanged(*o);
+    }
     pendingDestroy_.push_back(object);
     if (!inFrame_) DestroyPending();
 }
@@ -192,7 +213,7 @@ Object* Engine::Find(std::string_view name) const {
 void Engine::Awaken(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
-    TouchLive();
+    TouchObject(c.object());
     c.Awake();
     if (c.enabled_ && c.object().activeInHierarchy() && !c.object().destroyed()) DeliverEnable(c);
 }

@@ -122,13 +122,18 @@ public:
     bool InBuild() const { return buildDepth_ > 0; }
     // Any change to which components the per-frame passes visit (activation,
     // enabling, awakening, destruction, parenting, objects or components
-    // added, moved or removed) bumps this; scenes rebuild their lists of live
-    // objects when it moved on.
-    void TouchLive() { ++liveVersion_; }
+    // added, moved or removed) bumps the live version. A change confined to
+    // known objects (TouchObject, TouchSubtree) lets their scene patch its
+    // lists for those objects alone; any other (TouchLive: objects moved
+    // between scenes or removed, which renumbers them) makes every scene
+    // rebuild its lists.
+    void TouchLive() { structuralVersion_ = ++liveVersion_; }
+    void TouchObject(Object& object);
+    void TouchSubtree(Object& root);
     uint64_t liveVersion() const { return liveVersion_; }
-    // A component was found to have an empty per-frame step.
-    void TouchSkips() { ++skipVersion_; }
-    uint64_t skipVersion() const { return skipVersion_; }
+    uint64_t structuralVersion() const { return structuralVersion_; }
+    // A component of `object` was found to have an empty per-frame step.
+    void TouchSkips(Object& object);
     void QueueAwake(Component* c) { pendingAwake_.push_back(c); }
 
 private:
@@ -158,7 +163,7 @@ private:
     std::function<void(float)> physicsStep_;
     std::vector<FrameHooks*> hooks_;
     uint64_t liveVersion_ = 1;
-    uint64_t skipVersion_ = 0;
+    uint64_t structuralVersion_ = 1;
     uint64_t allStartedAt_ = 0;  // live version after which a start pass found nothing to start
     float fixedAccumulator_ = 0;
     bool inFrame_ = false;

@@ -28,7 +28,7 @@ void Object::SetActive(bool active) {
     if (active_ == active || destroyed_) return;
     const bool wasActive = activeInHierarchy();
     active_ = active;
-    engine_->TouchLive();
+    engine_->TouchSubtree(*this);
     RefreshActivation(wasActive);
 }
 
@@ -60,7 +60,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     c.InheritClassSkips();
-    engine_->TouchLive();
+    engine_->TouchObject(*this);
     components_.push_back(std::move(component));
     c.OnCreated();
     if (!activeInHierarchy() || destroyed_) return;
@@ -75,7 +75,7 @@ void Object::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
-    engine_->TouchLive();
+    engine_->TouchSubtree(*this);
 }
 
 void Object::SetParent(Object* parent) {
@@ -83,7 +83,7 @@ void Object::SetParent(Object* parent) {
     const bool wasActive = activeInHierarchy();
     DetachFromParent();
     parent_ = parent;
-    engine_->TouchLive();
+    engine_->TouchSubtree(*this);
     if (parent_) parent_->children_.push_back(this);
     RefreshActivation(wasActive);
 }

@@ -81,6 +81,7 @@ private:
 
     Engine* engine_;
     Scene* scene_;
+    uint32_t sceneIndex_ = 0;  // where it sits in its scene's objects
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

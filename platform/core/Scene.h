@@ -40,6 +40,11 @@ public:
     // engine's per-frame passes have to visit. Valid until the engine's live
     // version moves on.
     const std::vector<size_t>& LiveObjects();
+    // A change confined to `object` (one of this scene's): the lists are
+    // patched for it at their next use instead of rebuilt.
+    void NoteChanged(const Object& object);
+    // A component of `object` was found to have an empty per-frame step.
+    void NoteSkipsChanged(const Object& object);
     // The awoken, enabled components of those objects, in order, that the
     // pass has to call (steps known to be empty left out; for the start pass,
     // those not started when the list was built). Valid until the engine's
@@ -60,19 +65,29 @@ private:
     std::unique_ptr<Object> Take(Object* object);
     void Adopt(std::unique_ptr<Object> object);
     void RemoveDestroyed();
-    void RebuildPasses();
+    void Renumber(size_t from);
+    // Brings live_ and every pass list up to the engine's live version.
+    void Refresh();
+    void Rebuild();
+    void Patch(uint32_t objectIndex);
+    bool IsLive(const Object& o) const;
+    // Whether the pass visits `c`; the start pass only ones not started.
+    static bool Listed(const Component& c, int pass);
+    void CheckAgainstRebuild();
 
     Engine& engine_;
     int index_;
     std::string name_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<size_t> live_;
-    uint64_t liveVersion_ = 0;  // the engine's live version live_ was built at
-    struct PassList {
-        std::vector<LiveComponent> entries;
-        uint64_t liveVersion = 0, skipVersion = 0;
-    };
-    PassList passes_[4];
+    std::vector<LiveComponent> passes_[4];
+    uint64_t listsVersion_ = 0;  // the engine's live version the lists were made at
+    // Objects changed since then, by index (repeats allowed); past
+    // kMaxPatches a rebuild is cheaper.
+    static constexpr size_t kMaxPatches = 64;
+    std::vector<uint32_t> changed_;
+    bool tooManyChanges_ = false;
+    bool skipsChanged_ = false;
 };
 
 }  // namespace eng

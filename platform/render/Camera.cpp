@@ -44,8 +44,12 @@ void Camera::Refresh() {
     // Looking straight up or down: fall back to world +x as screen-right.
     right_ = r.Length() < 1e-6f ? Vec3{1.0f, 0.0f, 0.0f} : r.Normalized();
     up_ = Vec3::Cross(forward_, right_);
-    const float fov = Clamp(pose_.fovDegrees, kMinFov, kMaxFov) * kDeg2Rad;
-    focal_ = viewport_.h * 0.5f / std::tan(fov * 0.5f);
+    focal_ = FocalLength(pose_.fovDegrees, viewport_);
+}
+
+float Camera::FocalLength(float fovDegrees, Rect viewport) {
+    const float fov = Clamp(fovDegrees, kMinFov, kMaxFov) * kDeg2Rad;
+    return viewport.h * 0.5f / std::tan(fov * 0.5f);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {

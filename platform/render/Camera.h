@@ -39,6 +39,9 @@ public:
     // screen less the strip a banner reserves at its bottom.
     static void SetDefaultViewport(Rect viewport);
     static Rect DefaultViewport();
+    // Pixels per world unit at depth 1 for a vertical field of view over a
+    // viewport: what every camera made from them projects with.
+    static float FocalLength(float fovDegrees, Rect viewport);
 
     Vec3 Position() const { return pose_.position; }
     float NearPlane() const { return near_; }

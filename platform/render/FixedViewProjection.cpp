@@ -64,9 +64,9 @@ Rect FixedViewProjection::Bounds(Vec3 target, float distance, float fovDegrees) 
         minY = Min(minY, y), maxY = Max(maxY, y);
     }
     if (Lowest(nearest) < near_) return {-1e9f, -1e9f, 2e9f, 2e9f};
-    const Camera camera(CameraPose{eye, target, fovDegrees});
-    const float focal = camera.PixelsPerUnitAt(1.0f);
-    const Vec2 c = camera.Viewport().Center();
+    const Rect viewport = Camera::DefaultViewport();
+    const float focal = Camera::FocalLength(fovDegrees, viewport);
+    const Vec2 c = viewport.Center();
     // Screen y runs down while the up offset runs up.
     const float x0 = Lowest(minX), x1 = Highest(maxX), y0 = Lowest(minY), y1 = Highest(maxY);
     return {c.x + x0 * focal, c.y - y1 * focal, (x1 - x0) * focal, (y1 - y0) * focal};

@@ -106,6 +106,51 @@ TEST_F(EngineTest, ChangesDuringAPassReachTheRestOfThatPass) {
     EXPECT_EQ(gCalls, want);
 }
 
+// The passes' lists are patched for the objects a change touches, not
+// rebuilt; whatever the change, a frame must visit what a walk over every
+// object in creation order would.
+TEST_F(EngineTest, PassOrderFollowsCreationOrderThroughEveryKindOfChange) {
+    Object *a = nullptr, *b = nullptr, *c = nullptr, *child = nullptr;
+    Probe* bProbe = nullptr;
+    engine.RegisterScene(0, "A", [&](Scene& s) {
+        a = &s.CreateObject("a");
+        a->AddComponent<Probe>("a");
+        b = &s.CreateObject("b");
+        bProbe = &b->AddComponent<Probe>("b");
+        c = &s.CreateObject("c");
+        c->AddComponent<Probe>("c");
+        child = &s.CreateObject("child", a);
+        child->AddComponent<Probe>("child");
+    });
+    engine.LoadSceneNow(0);
+    auto updates = [&] {
+        gCalls.clear();
+        engine.Frame(1.0f / 60);
+        std::vector<std::string> out;
+        for (const std::string& call : gCalls)
+            if (call.ends_with(":update")) out.push_back(call.substr(0, call.size() - 7));
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(updates(), (Names{"a", "b", "c", "child"}));
+    a->SetActive(false);  // takes its child along
+    EXPECT_EQ(updates(), (Names{"b", "c"}));
+    bProbe->SetEnabled(false);
+    a->SetActive(true);
+    EXPECT_EQ(updates(), (Names{"a", "c", "child"}));
+    child->SetParent(c);  // moved under another parent, still after c in creation order
+    c->SetActive(false);
+    bProbe->SetEnabled(true);
+    EXPECT_EQ(updates(), (Names{"a", "b"}));
+    Object& late = engine.Instantiate("late", [](Object& o) { o.AddComponent<Probe>("late"); });
+    b->AddComponent<Probe>("b2");
+    c->SetActive(true);
+    EXPECT_EQ(updates(), (Names{"a", "b", "b2", "c", "child", "late"}));
+    engine.Destroy(b);
+    late.SetActive(false);
+    EXPECT_EQ(updates(), (Names{"a", "c", "child"}));
+}
+
 TEST_F(EngineTest, SceneLoadHappensAtEndOfFrameAndSurvivorsStay) {
     engine.RegisterScene(0, "Boot", [&](Scene& s) {
         Object& keep = s.CreateObject("keeper");
