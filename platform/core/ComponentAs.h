@@ -24,7 +24,7 @@ T* ComponentAs(Component* c) {
         bool is = false;
         std::ptrdiff_t offset = 0;  // from the Component part to the T part, bytes
     };
-    thread_local std::array<Slot, 256> cache{};
+    thread_local std::array<Slot, 64> cache{};
     const std::type_info* type = &typeid(*c);
     Slot& slot = cache[(reinterpret_cast<uintptr_t>(type) >> 4) % cache.size()];
     if (slot.type == type) return slot.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset) : nullptr;
