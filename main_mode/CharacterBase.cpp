@@ -32,6 +32,15 @@ eng::Vec3 OnUnitSphere() {
 }
 }  // namespace
 
+CharacterBase::CharacterBase() { Everyone().push_back(this); }
+
+CharacterBase::~CharacterBase() { std::erase(Everyone(), this); }
+
+std::vector<CharacterBase*>& CharacterBase::Everyone() {
+    static std::vector<CharacterBase*> everyone;
+    return everyone;
+}
+
 void CharacterBase::Awake() {
     rb = object().GetComponent<eng::Rigidbody>();
     if (!healthBar) healthBar = object().GetComponentInChildren<HealthBar>();
@@ -46,8 +55,7 @@ void CharacterBase::OnDestroy() {
         for (auto* list : {&env->playerGridPositions, &env->enemyGridPositions, &env->bossGridPositions})
             for (SpawnPoint* slot : *list)
                 if (slot->charOnPoint == this) slot->ResetSpawnPoint();
-    if (!eng::Engine::HasCurrent()) return;
-    for (CharacterBase* other : engine().FindObjectsOfType<CharacterBase>(true))
+    for (CharacterBase* other : Everyone())
         if (other->currentTarget == this) other->currentTarget = nullptr;
 }
 

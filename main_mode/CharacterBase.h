@@ -38,6 +38,9 @@ public:
 
     int templateIndex() const { return level - 1; }
 
+    CharacterBase();
+    ~CharacterBase() override;
+
     // The creation hook: finds the body and sets the physics layers up.
     void Awake() override;
     void OnDestroy() override;
@@ -69,6 +72,12 @@ public:
     // A uniformly random member of `roster` (game random), or none.
     template <class T>
     static CharacterBase* PickTarget(const std::vector<T*>& roster);
+
+private:
+    // Every fighter that exists, in no order: a removed fighter clears the
+    // targets pointing at it from here instead of asking every object of
+    // both scenes for a fighter.
+    static std::vector<CharacterBase*>& Everyone();
 
 protected:
     // Removing a fighter that was not defeated (the fall zone) counts as its

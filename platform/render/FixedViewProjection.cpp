@@ -58,7 +58,8 @@ Rect FixedViewProjection::Bounds(Vec3 target, float distance, float fovDegrees) 
     Lanes minX{kBig, kBig, kBig, kBig}, minY = minX, nearest = minX, maxX = -minX, maxY = -minX;
     for (size_t i = 0; i < right_.size(); i += kLanes) {
         const Lanes depth = Load4(&depth_[i]) - eyeDepth;
-        const Lanes x = (Load4(&right_[i]) - eyeRight) / depth, y = (Load4(&up_[i]) - eyeUp) / depth;
+        const Lanes inv = 1.0f / depth;
+        const Lanes x = (Load4(&right_[i]) - eyeRight) * inv, y = (Load4(&up_[i]) - eyeUp) * inv;
         nearest = Min(nearest, depth);
         minX = Min(minX, x), maxX = Max(maxX, x);
         minY = Min(minY, y), maxY = Max(maxY, y);
