@@ -41,22 +41,31 @@ AutoplayRunner::AutoplayRunner(GameApp& app, HeadlessDriver& driver, std::ostrin
     : app_(app), driver_(driver), out_(driverOutput) {}
 
 bool AutoplayRunner::Do(const std::string& command) {
+    seen_.reset();
     out_.str("");
     out_.clear();
     return driver_.Execute(command);
 }
 
-AutoplayView AutoplayRunner::Observe() const {
-    AutoplayView view;
-    view.screens = app_.ui().VisiblePanelNames();
-    view.buttons = app_.ui().VisibleButtonNames();
-    for (const nlohmann::json& s : DebugState::Produce("board"))
-        view.board.push_back({s.value("slot", 0), s.value("level", 0), s.value("health", 0.0f)});
-    for (const nlohmann::json& s : DebugState::Produce("skills"))
-        if (s.value("ready", false)) view.readySkills.push_back(s.value("skill", ""));
-    if (const EnvironmentManager* env = EnvironmentManager::instance())
-        view.slotCount = static_cast<int>(env->playerGridPositions.size());
-    return view;
+AutoplayView AutoplayRunner::Observe(bool namesOnly) const {
+    if (seen_ && (seenWhole_ || namesOnly)) return *seen_;
+    if (!seen_) {
+        auto names = app_.ui().VisiblePanelAndButtonNames();
+        seen_.emplace();
+        seen_->screens = std::move(names.panels);
+        seen_->buttons = std::move(names.buttons);
+        if (const EnvironmentManager* env = EnvironmentManager::instance())
+            seen_->slotCount = static_cast<int>(env->playerGridPositions.size());
+        seenWhole_ = false;
+    }
+    if (!namesOnly) {
+        for (const nlohmann::json& s : DebugState::Produce("board"))
+            seen_->board.push_back({s.value("slot", 0), s.value("level", 0), s.value("health", 0.0f)});
+        for (const nlohmann::json& s : DebugState::Produce("skills"))
+            if (s.value("ready", false)) seen_->readySkills.push_back(s.value("skill", ""));
+        seenWhole_ = true;
+    }
+    return *seen_;
 }
 
 AutoplayRunner::Wallet AutoplayRunner::ReadWallet() const {
@@ -113,7 +122,7 @@ bool AutoplayRunner::MissionClaimable() const {
 }
 
 bool AutoplayRunner::MetaStep() {
-    const auto action = meta_.Next(Observe(), MissionClaimable());
+    const auto action = meta_.Next(Observe(true), MissionClaimable());
     if (!action) return false;
     const float before = ReadWallet().coins;
     Do(*action);
@@ -128,7 +137,7 @@ bool AutoplayRunner::WaitForLevel(std::string& error) {
     // The scrap upgrade view and the daily reward come before the level is playable.
     auto ready = [&] {
         if (AdvertCovers()) return false;  // the advert plays out first
-        const AutoplayView view = Observe();
+        const AutoplayView view = Observe(true);
         if (app_.engine().activeSceneIndex() == SceneCatalog::kMain && InMergePhase() &&
             !AutoplayMetaPolicy::Covers(view) && !AutoplayPolicy::BoardCovered(view))
             return true;
@@ -141,7 +150,7 @@ bool AutoplayRunner::WaitForLevel(std::string& error) {
     };
     if (StepUntil(ready, kPhaseCapSeconds)) return true;
     // What the player would have seen, so a stuck run says where it stuck.
-    const AutoplayView view = Observe();
+    const AutoplayView view = Observe(true);
     auto list = [](const std::vector<std::string>& names) {
         std::string out;
         for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;
@@ -289,7 +298,7 @@ bool AutoplayRunner::LeaveLevel(const LevelRecord& record, std::string& error) {
     const bool won = record.result == "win";
     const std::string panel = won ? "WinPanel" : "LosePanel";
     auto counted = [&] {
-        const AutoplayView view = Observe();
+        const AutoplayView view = Observe(true);
         if (auto tap = AutoplayPolicy::Dismissal(view)) Do(*tap);
         return view.Shows(panel) && view.CanPress("noThanksButton");
     };
@@ -307,15 +316,15 @@ bool AutoplayRunner::CloseLevelEndPanel(bool claim) {
     // The next level shows its board, or first the scrap upgrade view or the daily reward.
     auto left = [&] {
         return app_.engine().activeSceneIndex() == SceneCatalog::kMain &&
-               (InMergePhase() || AutoplayMetaPolicy::Covers(Observe()));
+               (InMergePhase() || AutoplayMetaPolicy::Covers(Observe(true)));
     };
-    if (claim && Observe().CanPress("coinMultiplierButton")) {
+    if (claim && Observe(true).CanPress("coinMultiplierButton")) {
         Do("ad rewarded success");
         Do("tap coinMultiplierButton");
         if (StepUntil(left, 10)) return true;
     }
     // Declined, or the claim did not go through: no thanks.
-    auto pressable = [&] { return left() || Observe().CanPress("noThanksButton"); };
+    auto pressable = [&] { return left() || Observe(true).CanPress("noThanksButton"); };
     if (!StepUntil(pressable, 10)) return false;
     if (!left()) Do("tap noThanksButton");
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,7 +39,10 @@ private:
     };
 
     bool Do(const std::string& command);
-    AutoplayView Observe() const;
+    // What a player sees now: the interface's names, and unless `namesOnly`
+    // the board and the ready skill cards too. Kept until the next command
+    // (only a command moves the game on), so asking again costs nothing.
+    AutoplayView Observe(bool namesOnly = false) const;
     Wallet ReadWallet() const;
     template <class Ready>
     bool StepUntil(Ready ready, double seconds);
@@ -57,6 +61,10 @@ private:
     bool MissionClaimable() const;
     static int OffersClaimed();
     static bool AnySkillReady();
+
+    // The last Observe() since the last command; `seenWhole_` when it has the board.
+    mutable std::optional<AutoplayView> seen_;
+    mutable bool seenWhole_ = false;
 
     GameApp& app_;
     HeadlessDriver& driver_;

@@ -107,9 +107,11 @@ void BM_CommitWithoutChange(benchmark::State& state) {
 }
 BENCHMARK(BM_CommitWithoutChange);
 
-// Whole autoplayed levels through the real game: disk operations per level.
+// Whole autoplayed levels through the real game: disk operations per level,
+// over levels 1 to 200 as bench_autoplay plays them (the later levels buy and
+// merge more a level than the first fifty).
 void BM_AutoplayStoreTraffic(benchmark::State& state) {
-    constexpr int kLevels = 50;
+    constexpr int kLevels = 200;
     double levels = 0, fsyncs = 0, writes = 0, commits = 0;
     for (auto _ : state) {
         std::string error;

@@ -17,6 +17,9 @@ struct Persisted {
     Challenge list;
     bool loaded = false;
     bool dirty = false;
+    // The bytes this process last wrote to `path` (empty: none since it was
+    // read), so a list marked changed that is the same costs no write.
+    std::string written;
 };
 
 Persisted& State() {
@@ -55,6 +58,7 @@ void EnsureLoaded(const std::filesystem::path& path) {
     s.list = PersistableSO::LoadFrom(path);
     s.loaded = true;
     s.dirty = false;
+    s.written.clear();
 }
 
 }  // namespace
@@ -117,13 +121,16 @@ void PersistableSO::SaveData() {
 void PersistableSO::WritePending() {
     Persisted& s = State();
     if (!s.loaded || !s.dirty) return;
-    std::string error;
-    if (!eng::ReplaceKeepingPrevious(s.path, LastGood(s.path), BinaryStringRecord::Wrap(ChallengeFile::ToJson(s.list)),
-                                     error)) {
-        eng::Log::Warning("Mission file not written: " + error);
-        return;  // stays dirty: the next frame tries again
-    }
+    std::string bytes = BinaryStringRecord::Wrap(ChallengeFile::ToJson(s.list));
     s.dirty = false;
+    if (bytes == s.written) return;  // the file holds this already
+    std::string error;
+    if (!eng::ReplaceKeepingPrevious(s.path, LastGood(s.path), bytes, error)) {
+        eng::Log::Warning("Mission file not written: " + error);
+        s.dirty = true;  // the next frame tries again
+        return;
+    }
+    s.written = std::move(bytes);
     eng::Log::Info("Missions saved");
 }
 
@@ -132,5 +139,6 @@ void PersistableSO::RemoveData() {
     std::filesystem::remove(FileOf(persisterName), ec);
     std::filesystem::remove(LastGood(FileOf(persisterName)), ec);
     State().loaded = false;
+    State().written.clear();
     eng::Log::Info("Mission files removed");
 }

@@ -100,13 +100,19 @@ std::optional<fs::path> WriteTempFile(const fs::path& path, std::string_view con
 }
 
 bool CommitTempFile(const fs::path& tmp, const fs::path& path) {
+    // The folder is synced only when the name is new: a power cut could
+    // otherwise lose the file altogether. A replaced name at worst comes back
+    // as the file before, whole (its data was synced when it was written),
+    // as the store's own swap does; a kill loses neither.
+    struct stat existing {};
+    const bool replacing = ::lstat(path.c_str(), &existing) == 0;
     ++Counters().renames;
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         LogFailure("replacing", path, errno);
         ::unlink(tmp.c_str());
         return false;
     }
-    SyncDirectory(path.parent_path());
+    if (!replacing) SyncDirectory(path.parent_path());
     return true;
 }
 

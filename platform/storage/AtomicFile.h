@@ -8,7 +8,10 @@ namespace eng {
 
 // Whole-file writes that a crash cannot tear: the content goes to
 // "<path>.tmp", is flushed and fsynced, then renamed over <path>, so readers
-// see either the old or the new file. Failures return false and log one line.
+// see either the old or the new file. The folder is fsynced too when <path>
+// is a new name (else a power cut could lose the file); a replaced name needs
+// no folder fsync: a power cut at worst brings back the whole file before.
+// Failures return false and log one line.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content);
 
 // The two halves of WriteFileAtomic, public so callers (and tests) can reason

@@ -22,6 +22,16 @@ bool OnScreen(const Rect& r) {
     return r.x <= s.x + s.w && r.x + r.w >= s.x && r.y <= s.y + s.h && r.y + r.h >= s.y;
 }
 
+bool IsVisibleButton(const UiSystem::Node& n) {
+    const auto* b = n.object->GetComponent<UiButton>();
+    return b && b->enabled() && b->interactable && OnScreen(n.layout.rect);
+}
+
+bool IsVisiblePanel(const UiSystem::Node& n) {
+    const auto* p = n.object->GetComponent<UiPanel>();
+    return p && p->enabled() && OnScreen(n.layout.rect);
+}
+
 bool IsRaycastTarget(const Object& o) {
     for (const auto& c : o.components())
         if (auto* e = dynamic_cast<const UiElement*>(c.get()); e && e->enabled() && e->IsRaycastTarget()) return true;
@@ -174,16 +184,23 @@ bool UiSystem::RoutePointer(const PointerEvent& event) {
 std::vector<std::string> UiSystem::VisibleButtonNames() const {
     std::vector<std::string> out;
     for (const Node& n : Collect())
-        if (auto* b = n.object->GetComponent<UiButton>(); b && b->enabled() && b->interactable && OnScreen(n.layout.rect))
-            out.push_back(n.object->name);
+        if (IsVisibleButton(n)) out.push_back(n.object->name);
     return out;
 }
 
 std::vector<std::string> UiSystem::VisiblePanelNames() const {
     std::vector<std::string> out;
     for (const Node& n : Collect())
-        if (auto* p = n.object->GetComponent<UiPanel>(); p && p->enabled() && OnScreen(n.layout.rect))
-            out.push_back(n.object->name);
+        if (IsVisiblePanel(n)) out.push_back(n.object->name);
+    return out;
+}
+
+UiSystem::VisibleNameLists UiSystem::VisiblePanelAndButtonNames() const {
+    VisibleNameLists out;
+    for (const Node& n : Collect()) {
+        if (IsVisiblePanel(n)) out.panels.push_back(n.object->name);
+        if (IsVisibleButton(n)) out.buttons.push_back(n.object->name);
+    }
     return out;
 }
 

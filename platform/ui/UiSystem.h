@@ -54,6 +54,12 @@ public:
     // the hierarchy of an enabled canvas and on screen.
     std::vector<std::string> VisibleButtonNames() const;  // interactable only
     std::vector<std::string> VisiblePanelNames() const;
+    // Both lists from one walk of the trees (the two above walk once each).
+    struct VisibleNameLists {
+        std::vector<std::string> panels;
+        std::vector<std::string> buttons;
+    };
+    VisibleNameLists VisiblePanelAndButtonNames() const;
     std::vector<std::pair<std::string, std::string>> VisibleTexts() const;  // name, plain text
     // Centre of the top-most visible object with this name.
     std::optional<Vec2> CenterOf(std::string_view name) const;

@@ -122,4 +122,10 @@ TEST(MissionScenario, TheFileIsWrittenOnlyByFramesThatChangeTheList) {
     const size_t writes = eng::Counters().writes;
     ASSERT_TRUE(game.Run("step 30"));
     EXPECT_EQ(eng::Counters().writes, writes) << "idle frames wrote a file";
+    // A scene load hands the unchanged list back: no write, so the copy
+    // before it is still the last-good one.
+    ASSERT_TRUE(game.Run("load 1\nwait 1"));
+    const auto afterLoad = eng::ReadFile(dir / "Challenges_0.pso.last-good");
+    ASSERT_TRUE(afterLoad.has_value());
+    EXPECT_EQ(*afterLoad, *bytes) << "the unchanged list was written again";
 }

@@ -32,6 +32,21 @@ TEST(AtomicFileTest, WriteReadAppendAndMoveAside) {
     EXPECT_EQ(eng::ReadFile(file.string() + ".bad-1"), "taken");
 }
 
+// The file's data is synced before every rename; the folder only when the
+// rename adds a name (a replaced one comes back whole, one version behind,
+// after a power cut at worst).
+TEST(AtomicFileTest, FolderIsSyncedOnlyWhenANameIsAdded) {
+    TempDir dir("atomic");
+    const fs::path file = dir / "notes.json";
+    const size_t first = eng::Counters().fsyncs;
+    ASSERT_TRUE(eng::WriteFileAtomic(file, "one"));
+    EXPECT_EQ(eng::Counters().fsyncs - first, 2u);
+    const size_t second = eng::Counters().fsyncs;
+    ASSERT_TRUE(eng::WriteFileAtomic(file, "two"));
+    EXPECT_EQ(eng::Counters().fsyncs - second, 1u);
+    EXPECT_EQ(eng::ReadFile(file), "two");
+}
+
 TEST(AtomicFileTest, WriteIntoMissingFolderFailsLoudlyAndLeavesNothing) {
     TempDir dir("atomic");
     eng::Log::Clear();

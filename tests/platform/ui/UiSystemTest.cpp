@@ -98,6 +98,9 @@ TEST_F(UiSystemTest, DimmerSwallowsPressesEvenWhereNothingElseIs) {
     Tap({250, 630});
     EXPECT_EQ(clicks, (std::map<std::string, int>{{"Close", 1}}));
     EXPECT_EQ(ui.VisiblePanelNames(), Strings{"Popup"});
+    const auto both = ui.VisiblePanelAndButtonNames();  // one walk, the same lists
+    EXPECT_EQ(both.panels, Strings{"Popup"});
+    EXPECT_EQ(both.buttons, (Strings{"Play", "Close"}));
 
     popup.SetActive(false);  // hidden elements neither show nor receive
     Tap({250, 630});
