@@ -160,6 +160,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Create(const WindowOptions& option
     backend.renderer = reinterpret_cast<NativeRenderer*>(renderer);
     backend.release = [renderer] { SDL_DestroyRenderer(renderer); };
     backend.presents = true;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // The software renderer draws into the window's surface.
+        SDL_Window* window = impl->window;
+        backend.pixels = [window] { return reinterpret_cast<NativeSurface*>(SDL_GetWindowSurface(window)); };
+    }
     impl->target = std::make_unique<CanvasTarget>(std::move(backend));
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
 }
