@@ -1,5 +1,7 @@
 #include "platform/render/SpanRaster.h"
 
+#include "platform/render/PixelRuns.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,31 +29,6 @@ int64_t FloorDiv(int64_t n, int64_t d, int64_t& rest) {
 int64_t FloorDiv(int64_t n, int64_t d) {
     int64_t rest = 0;
     return FloorDiv(n, d, rest);
-}
-
-// A translucent colour ready to go over 32-bit pixels: the source's share
-// of each byte, two bytes to a word (alpha with green, red with blue), and
-// the share of the pixel below, per byte
-//     out = (source * a >> 8) + (below * (255 - a) >> 8)
-// as the library blends (its alpha byte takes 255 for the source's value).
-// No byte's products reach into the next one, so each word multiplies once.
-struct Source {
-    uint32_t rb = 0, ag = 0, keep = 0;
-    explicit Source(Color c) : keep(255u - c.a) {
-        rb = ((uint32_t{c.r} << 16 | c.b) * c.a >> 8) & 0x00FF00FFu;
-        ag = ((uint32_t{255} << 16 | c.g) * c.a >> 8) & 0x00FF00FFu;
-    }
-    uint32_t Over(uint32_t dst) const {
-        const uint32_t drb = ((dst & 0x00FF00FFu) * keep >> 8) & 0x00FF00FFu;
-        const uint32_t dag = (((dst >> 8) & 0x00FF00FFu) * keep >> 8) & 0x00FF00FFu;
-        return (rb + drb) | (ag + dag) << 8;
-    }
-};
-
-inline uint32_t BlendPixel(uint32_t dst, Color src) {
-    if (src.a == 0) return dst;
-    if (src.a == 255) return 0xFF000000u | uint32_t{src.r} << 16 | uint32_t{src.g} << 8 | uint32_t{src.b};
-    return Source(src).Over(dst);
 }
 
 // One edge's function at the current pixel centre, its steps to the next
@@ -177,7 +154,7 @@ uint32_t SpanRaster::Pack(Color c) const {
     return a | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b};
 }
 
-uint32_t SpanRaster::Blend(uint32_t dst, Color src) { return BlendPixel(dst, src); }
+uint32_t SpanRaster::Blend(uint32_t dst, Color src) { return PixelRuns::Over(dst, src); }
 
 void SpanRaster::Triangle(const ColoredVertex& v0, const ColoredVertex& v1, const ColoredVertex& v2, bool blend) {
     for (const ColoredVertex* v : {&v0, &v1, &v2})
@@ -214,7 +191,7 @@ void SpanRaster::Triangle(const ColoredVertex& v0, const ColoredVertex& v1, cons
     uint32_t* row = image_.pixels + static_cast<ptrdiff_t>(by0) * image_.pitch;
     for (int y = by0; y < by1; ++y, row += image_.pitch) {
         if (blend) {
-            FillRow(s, bx0, bx1, row, [](uint32_t& px, Color c) { px = BlendPixel(px, c); });
+            FillRow(s, bx0, bx1, row, [](uint32_t& px, Color c) { px = PixelRuns::Over(px, c); });
         } else {
             FillRow(s, bx0, bx1, row, [this](uint32_t& px, Color c) { px = Pack(c); });
         }
@@ -232,8 +209,7 @@ void SpanRaster::Row(int y, int x0, int x1, Color color, bool blend) {
         std::fill(p + x0, p + x1, blend ? 0xFF000000u | Pack(color) : Pack(color));
         return;
     }
-    const Source source(color);
-    for (int x = x0; x < x1; ++x) p[x] = source.Over(p[x]);
+    PixelRuns::Over(p + x0, x1 - x0, color);
 }
 
 void SpanRaster::Box(float x, float y, float w, float h, Color color, bool blend) {
@@ -246,16 +222,10 @@ void SpanRaster::Box(float x, float y, float w, float h, Color color, bool blend
         for (int row = y0; row < y1; ++row) Row(row, x0, x1, color, false);
         return;
     }
-    const uint32_t a = color.a, keep = 255 - a;
-    const uint32_t add = a << 24 | (color.r * a / 255) << 16 | (color.g * a / 255) << 8 | (color.b * a / 255);
-    for (int row = std::max(y0, clip_.y0); row < std::min(y1, clip_.y1); ++row) {
-        uint32_t* p = image_.pixels + static_cast<ptrdiff_t>(row) * image_.pitch;
-        for (int col = std::max(x0, clip_.x0); col < std::min(x1, clip_.x1); ++col) {
-            const uint32_t d = p[col];
-            const auto share = [&](int shift) { return (((d >> shift) & 0xFFu) * keep / 255) << shift; };
-            p[col] = (share(24) | share(16) | share(8) | share(0)) + add;
-        }
-    }
+    const int c0 = std::max(x0, clip_.x0), c1 = std::min(x1, clip_.x1);
+    if (c1 <= c0) return;
+    for (int row = std::max(y0, clip_.y0); row < std::min(y1, clip_.y1); ++row)
+        PixelRuns::Fill(image_.pixels + static_cast<ptrdiff_t>(row) * image_.pitch + c0, c1 - c0, color);
 }
 
 }  // namespace eng
