@@ -431,6 +431,16 @@ void Canvas::FillPolygon(std::span<const Vec2> points, Color color) {
     impl_->Submit();
 }
 
+void Canvas::FillRing(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color) {
+    if (color.a == 0 || outer.size() < 3 || outer.size() != inner.size()) return;
+    std::vector<Vec2> o, in;
+    for (Vec2 p : outer) o.push_back(impl_->Out(p));
+    for (Vec2 p : inner) in.push_back(impl_->Out(p));
+    impl_->mesh.Ring(o, in, color);
+    impl_->FillRows(o, in, color);
+    impl_->Submit();
+}
+
 void Canvas::FillTriangles(std::span<const ColoredVertex> vertices) {
     std::vector<ColoredVertex> out(vertices.begin(), vertices.end());
     for (ColoredVertex& v : out) v.position = impl_->Out(v.position);

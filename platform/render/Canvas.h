@@ -47,6 +47,7 @@ public:
     void StrokeCircle(Vec2 center, float radius, float width, Color color) override;
     void FillEllipse(Vec2 center, float radiusX, float radiusY, Color color) override;
     void FillPolygon(std::span<const Vec2> points, Color color) override;
+    void FillRing(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color) override;
     void FillTriangles(std::span<const ColoredVertex> vertices) override;
     void Line(Vec2 a, Vec2 b, float width, Color color) override;
     void FillRadial(Vec2 center, float radius, float fraction, float startDegrees, Color color,

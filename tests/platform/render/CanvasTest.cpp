@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenTarget.h"
@@ -180,6 +183,13 @@ TEST(CanvasTest, WritingTheImageDirectlyGivesTheRenderersPixels) {
             p.FillRadial({470, 380 + dy}, 30, 0.6f, -90, c);
             const ColoredVertex tri[] = {{{300, 360 + dy}, {255, 0, 0, 255}}, {{380, 370 + dy}, {0, 255, 0, 90}}, {{320, 415 + dy}, {0, 0, 255, 200}}};
             p.FillTriangles(tri);
+            std::vector<Vec2> outer, inner;  // a flat ring seen at a slant
+            for (int k = 0; k < 40; ++k) {
+                const float a = 2.0f * kPi * static_cast<float>(k) / 40.0f;
+                outer.push_back({270 + 200 * std::cos(a), 200 + dy + 70 * std::sin(a) + 8 * std::cos(a)});
+                inner.push_back({270 + 180 * std::cos(a), 200 + dy + 60 * std::sin(a) + 8 * std::cos(a)});
+            }
+            p.FillRing(outer, inner, c.WithAlpha(i == 0 ? 100 : 255));
             p.PushClip({100, 200 + dy, 250, 120});
             p.FillCircle({110, 260 + dy}, 45, c.WithAlpha(170));
             p.FillRoundedRect({260, 190 + dy, 120, 80}, 10, c.WithAlpha(90));
@@ -194,6 +204,8 @@ TEST(CanvasTest, WritingTheImageDirectlyGivesTheRenderersPixels) {
     for (int y = 0; y < 320; ++y)
         for (int x = 0; x < 180; ++x) differ += Pixel(library, x, y) != Pixel(direct, x, y);
     EXPECT_EQ(differ, 0);
+    EXPECT_EQ(Pixel(direct, 153, 209), (Color{20, 200, 120, 255}));  // on the opaque ring (460, 628)
+    EXPECT_EQ(Pixel(direct, 66, 193), (Color{30, 20, 60, 255}));     // in its hole (200, 580)
 }
 
 TEST(CanvasTest, GradientInterpolatesVertically) {
