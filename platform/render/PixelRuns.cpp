@@ -7,19 +7,10 @@
 namespace eng {
 namespace {
 
-// The source's share of each byte for Over, and the share of the pixel below.
 struct OverShares {
     uint32_t source = 0, keep = 0;
-    explicit OverShares(Color c) : keep(255u - c.a) {
-        const auto share = [&](uint32_t v) { return v * c.a >> 8; };
-        source = share(255) << 24 | share(c.r) << 16 | share(c.g) << 8 | share(c.b);
-    }
-    // Two bytes to a word: no byte's product reaches into the next one.
-    uint32_t Apply(uint32_t d) const {
-        const uint32_t rb = ((d & 0x00FF00FFu) * keep >> 8) & 0x00FF00FFu;
-        const uint32_t ag = (((d >> 8) & 0x00FF00FFu) * keep >> 8) & 0x00FF00FFu;
-        return source + (rb | ag << 8);  // no byte carries: the shares add up to 254 at most
-    }
+    explicit OverShares(Color c) : source(PixelRuns::OverSource(c)), keep(255u - c.a) {}
+    uint32_t Apply(uint32_t d) const { return source + PixelRuns::OverBelow(d, keep); }
 };
 
 // Fill's: x / 255 as (x + 1 + (x >> 8)) >> 8, exact below 65535.
@@ -64,12 +55,6 @@ void Run(uint32_t* p, int count, const Shares& s, [[maybe_unused]] Divide divide
 }
 
 }  // namespace
-
-uint32_t PixelRuns::Over(uint32_t below, Color source) {
-    if (source.a == 0) return below;
-    if (source.a == 255) return 0xFF000000u | uint32_t{source.r} << 16 | uint32_t{source.g} << 8 | source.b;
-    return OverShares(source).Apply(below);
-}
 
 void PixelRuns::Over(uint32_t* pixels, int count, Color source) {
 #ifdef __SSE2__

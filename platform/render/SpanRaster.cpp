@@ -17,18 +17,13 @@ int64_t Cross(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_
 // floor(n / d) and what remains, for d > 0. A division of doubles and a
 // correction: a 64-bit integer division costs several times as much, and
 // a triangle needs a few a row.
-int64_t FloorDiv(int64_t n, int64_t d, int64_t& rest) {
+inline int64_t FloorDiv(int64_t n, int64_t d, int64_t& rest) {
     constexpr int64_t kExact = int64_t{1} << 52;  // doubles hold such integers exactly
     int64_t q = n > -kExact && n < kExact ? static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d)) : n / d;
     rest = n - q * d;
     for (; rest < 0; rest += d) --q;
     for (; rest >= d; rest -= d) ++q;
     return q;
-}
-
-int64_t FloorDiv(int64_t n, int64_t d) {
-    int64_t rest = 0;
-    return FloorDiv(n, d, rest);
 }
 
 // One edge's function at the current pixel centre, its steps to the next
@@ -44,20 +39,66 @@ bool TopLeft(int64_t ax, int64_t ay, int64_t bx, int64_t by, bool clockwise) {
     return (ay == by && bx < ax) || ay < by;
 }
 
-// A triangle ready to fill. Its colour channels are floor(N / area), N
-// the corners' values weighted by the edge functions; a channel alike at
-// all three corners is that value everywhere (the weights add up to the
-// area), the others step along a row by whole quotients and remainders
-// instead of a division per pixel.
+// Where an edge's inside starts or stops along the current row: floor(m /
+// |dx|) for m = w - least at the row's first pixel, kept from row to row
+// by whole quotients and remainders (m grows by dy a row), so a row costs
+// no division.
+struct Bound {
+    int64_t f, r, fq, fr, div;  // set by Start (edges with dx 0 have none)
+    void Start(int64_t m, int64_t dy, int64_t d) {
+        div = d;
+        f = FloorDiv(m, d, r);
+        fq = FloorDiv(dy, d, fr);
+    }
+    void Next() {
+        f += fq;
+        r += fr;
+        if (r >= div) {
+            r -= div;
+            ++f;
+        }
+    }
+};
+
+// A triangle ready to fill, row by row. Its colour channels are floor(N /
+// area), N the corners' values weighted by the edge functions; a channel
+// alike at all three corners is that value everywhere (the weights add up
+// to the area), the others step along a row by whole quotients and
+// remainders instead of a division per pixel.
 struct Setup {
     Edge edges[3];
+    Bound bounds[3];
     int64_t area = 0;
-    uint8_t base[4] = {};  // red, green, blue, alpha where alike
-    int varying[4] = {}, count = 0;
-    int64_t corner[4][3] = {}, dq[4] = {}, dr[4] = {};
+    uint8_t base[4];  // red, green, blue, alpha where alike
+    int varying[4], count = 0;
+    int64_t corner[4][3], dq[4], dr[4];  // of the `count` varying channels
 
-    bool Inside(const int64_t w[3]) const {
-        return w[0] >= edges[0].least && w[1] >= edges[1].least && w[2] >= edges[2].least;
+    void Edges() {
+        for (int k = 0; k < 3; ++k)
+            if (edges[k].dx != 0) bounds[k].Start(edges[k].w - edges[k].least, edges[k].dy, std::abs(edges[k].dx));
+    }
+    void NextRow() {
+        for (int k = 0; k < 3; ++k) {
+            edges[k].w += edges[k].dy;
+            if (edges[k].dx != 0) bounds[k].Next();
+        }
+    }
+    // The row's inside pixels [lo, hi) from its first one (a triangle
+    // crosses a row in one piece).
+    bool Run(int64_t width, int64_t& lo, int64_t& hi) const {
+        lo = 0;
+        hi = width;
+        for (int k = 0; k < 3; ++k) {
+            const Edge& e = edges[k];
+            if (e.dx > 0) {
+                lo = std::max(lo, -bounds[k].f);  // inside: k * dx >= least - w
+            } else if (e.dx < 0) {
+                hi = std::min(hi, bounds[k].f + 1);
+            } else if (e.w < e.least) {
+                return false;
+            }
+        }
+        return lo < hi;
     }
     void Colors(const Color c[3]) {
         for (int i = 0; i < 4; ++i) {
@@ -76,51 +117,20 @@ struct Setup {
     }
 };
 
-// The run of inside pixels [first, end) of a row whose edge functions at
-// pixel x0 are `w` (a triangle crosses a row in one piece): walked across
-// narrow boxes, solved edge by edge across wide ones.
-bool Run(const Setup& s, const int64_t w[3], int x0, int x1, int& first, int& end) {
-    constexpr int kWalk = 12;  // pixels; a walk step is cheaper than three divisions
-    if (x1 - x0 <= kWalk) {
-        int64_t v[3] = {w[0], w[1], w[2]};
-        const auto step = [&] {
-            for (int i = 0; i < 3; ++i) v[i] += s.edges[i].dx;
-        };
-        first = x0;
-        for (; first < x1 && !s.Inside(v); ++first) step();
-        for (end = first; end < x1 && s.Inside(v); ++end) step();
-        return first < end;
-    }
-    int64_t lo = 0, hi = x1 - x0;  // pixels from x0
-    for (int i = 0; i < 3; ++i) {
-        const int64_t dx = s.edges[i].dx, need = s.edges[i].least - w[i];  // inside: k * dx >= need
-        if (dx > 0) {
-            lo = std::max(lo, -FloorDiv(-need, dx));
-        } else if (dx < 0) {
-            hi = std::min(hi, FloorDiv(-need, -dx) + 1);
-        } else if (need > 0) {
-            return false;
-        }
-    }
-    first = x0 + static_cast<int>(lo);
-    end = x0 + static_cast<int>(hi);
-    return lo < hi;
-}
-
-// One row of the triangle, from its edge functions at pixel x0.
+// One row of the triangle, whose first pixel is x0.
 template <typename Put>
 void FillRow(const Setup& s, int x0, int x1, uint32_t* row, Put put) {
-    int64_t w[3] = {s.edges[0].w, s.edges[1].w, s.edges[2].w};
-    int first = 0, end = 0;
-    if (!Run(s, w, x0, x1, first, end)) return;
-    for (int k = 0; k < 3; ++k) w[k] += s.edges[k].dx * (first - x0);
+    int64_t lo = 0, hi = 0;
+    if (!s.Run(x1 - x0, lo, hi)) return;
+    int64_t w[3];
+    for (int k = 0; k < 3; ++k) w[k] = s.edges[k].w + s.edges[k].dx * lo;
     int64_t q[4], r[4];
     for (int j = 0; j < s.count; ++j) {
         const int64_t* v = s.corner[j];
         q[j] = FloorDiv(w[0] * v[0] + w[1] * v[1] + w[2] * v[2], s.area, r[j]);  // >= 0 inside
     }
     uint8_t c[4] = {s.base[0], s.base[1], s.base[2], s.base[3]};
-    for (int x = first; x < end; ++x) {
+    for (int64_t x = x0 + lo, end = x0 + hi; x < end; ++x) {
         for (int j = 0; j < s.count; ++j) {
             c[s.varying[j]] = static_cast<uint8_t>(q[j]);
             q[j] += s.dq[j];
@@ -186,6 +196,7 @@ void SpanRaster::Triangle(const ColoredVertex& v0, const ColoredVertex& v1, cons
         e.dy = sign * (b.x - a.x) * 2;
         e.least = TopLeft(a.x, a.y, b.x, b.y, clockwise) ? 0 : 1;
     }
+    s.Edges();
     const Color colors[3] = {v0.color, v1.color, v2.color};
     s.Colors(colors);
     uint32_t* row = image_.pixels + static_cast<ptrdiff_t>(by0) * image_.pitch;
@@ -195,7 +206,7 @@ void SpanRaster::Triangle(const ColoredVertex& v0, const ColoredVertex& v1, cons
         } else {
             FillRow(s, bx0, bx1, row, [this](uint32_t& px, Color c) { px = Pack(c); });
         }
-        for (Edge& e : s.edges) e.w += e.dy;
+        s.NextRow();
     }
 }
 
