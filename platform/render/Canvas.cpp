@@ -131,14 +131,18 @@ struct Canvas::Impl {
 
     // Clears to the letterbox and fills the reference area, as a frame starts.
     void Clear() {
-        SDL_SetRenderDrawColor(renderer, letterbox.r, letterbox.g, letterbox.b, 255);
-        SDL_RenderClear(renderer);
         const Rect o = view.ToOutputRect({0.0f, 0.0f, kReferenceSize.x, kReferenceSize.y});
+        // Without bars the fill covers every pixel the clear would.
+        const bool bars = o.x > 0.0f || o.y > 0.0f || o.x + o.w < output.x || o.y + o.h < output.y;
+        if (bars) {
+            SDL_SetRenderDrawColor(renderer, letterbox.r, letterbox.g, letterbox.b, 255);
+            SDL_RenderClear(renderer);
+        }
         const SDL_FRect r{o.x, o.y, o.w, o.h};
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderFillRectF(renderer, &r);
-        drawCalls += 2;
+        drawCalls += bars ? 2 : 1;
     }
 
     // A target texture of the output's size, kept while the size holds.
