@@ -7,10 +7,12 @@
 // memory, with and without the pages of the graphics driver's libraries.
 // The game's own memory is what is resident outside every mapped file (the
 // heap, other anonymous memory, the stacks, the window's shared-memory
-// frame) and, from the allocator, the heap in use; with SDL's software
-// renderer in the window (SDL_RENDER_DRIVER=software) no graphics driver
-// lives in the process, so that is the game alone with its images. With the
-// OpenGL renderer (the default; llvmpipe here) the driver's own heap (its
+// frame) and, from the allocator, the heap in use. The window picks its
+// renderer (see docs/rendering.md; the first line printed names it): under
+// a virtual display without a GPU the software one, and then no graphics
+// driver draws in the process, so that is the game alone with its images
+// (and what the OpenGL probe left). With the OpenGL renderer
+// (SDL_RENDER_DRIVER=opengl; llvmpipe here) the driver's own heap (its
 // copies of textures, frame buffers, compiled shaders) counts there too.
 // Usage: bench_window [seconds per phase]   (data folder under $TMPDIR)
 #include <malloc.h>
@@ -138,8 +140,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no desktop window (is DISPLAY set?)\n");
         return 1;
     }
-    const char* renderer = std::getenv("SDL_RENDER_DRIVER");
-    std::printf("renderer: %s\n", renderer ? renderer : "SDL's default");
+    std::printf("renderer: %s\n", window->Renderer().c_str());
     Phase("idle", app, *window, seconds, false);
     if (!SetUpFight(app)) return 1;
     Phase("fights", app, *window, seconds, true);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/SoftwareBatch.h"
+#include "platform/render/SpanRaster.h"
+#include "platform/render/SurfacePixels.h"
 #include "platform/render/TextPainter.h"
 
 namespace eng {
@@ -61,6 +65,9 @@ struct Canvas::Impl {
     std::vector<uint64_t> baseKey;
     bool baseValid = false;
     std::vector<Rect> clips;  // output pixels, innermost last
+    // The clip the renderer holds: what was drawn so far goes under it (a
+    // new clip is pushed before the batch drawn under the old one flushes).
+    PixelBox rendererClip{0, 0, INT_MAX, INT_MAX};
 
     // The software renderer truncates vertex positions to whole pixels;
     // shifting by half a pixel makes that a rounding.
@@ -73,8 +80,17 @@ struct Canvas::Impl {
     // and only their feathered edges as triangles.
     bool rowFills = false;
     std::vector<SDL_Rect> rows;
+    // The image the software renderer draws into, when the canvas may reach
+    // it: the batches and rows are then written into it here (SpanRaster,
+    // the same pixels), which spares the renderer's temporary image per
+    // translucent triangle. Never while drawing into the cached base, a
+    // texture whose pixels stay out of reach.
+    std::function<NativeSurface*()> surface;
+    bool intoBase = false;
+    std::vector<ColoredVertex> direct;  // the batch as SoftwareBatch takes it
 
-    explicit Impl(SDL_Renderer* r) : renderer(r), text(reinterpret_cast<NativeRenderer*>(r), fonts) {
+    Impl(SDL_Renderer* r, std::function<NativeSurface*()> pixels)
+        : renderer(r), text(reinterpret_cast<NativeRenderer*>(r), fonts), surface(std::move(pixels)) {
         SDL_RendererInfo info;
         if (r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
             snap = 0.5f;
@@ -115,14 +131,18 @@ struct Canvas::Impl {
 
     // Clears to the letterbox and fills the reference area, as a frame starts.
     void Clear() {
-        SDL_SetRenderDrawColor(renderer, letterbox.r, letterbox.g, letterbox.b, 255);
-        SDL_RenderClear(renderer);
         const Rect o = view.ToOutputRect({0.0f, 0.0f, kReferenceSize.x, kReferenceSize.y});
+        // Without bars the fill covers every pixel the clear would.
+        const bool bars = o.x > 0.0f || o.y > 0.0f || o.x + o.w < output.x || o.y + o.h < output.y;
+        if (bars) {
+            SDL_SetRenderDrawColor(renderer, letterbox.r, letterbox.g, letterbox.b, 255);
+            SDL_RenderClear(renderer);
+        }
         const SDL_FRect r{o.x, o.y, o.w, o.h};
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderFillRectF(renderer, &r);
-        drawCalls += 2;
+        drawCalls += bars ? 2 : 1;
     }
 
     // A target texture of the output's size, kept while the size holds.
@@ -148,15 +168,35 @@ struct Canvas::Impl {
         Clear();
     }
 
+    bool Reach(PixelImage& image) const {
+        return surface && !intoBase && ReachSurfacePixels(surface(), image);
+    }
+
+    // Where the canvas writes itself, once the renderer has drawn all it
+    // was given (so the order of drawing holds).
+    SpanRaster DirectRaster(const PixelImage& image) {
+        SDL_RenderFlush(renderer);
+        return SpanRaster(image, rendererClip);
+    }
+
     void Flush() {
         if (batchIndices.empty() || !renderer) return;
         Settle();
         freshFrame = false;
-        // Opaque bodies are written without blending: identical pixels and
-        // much cheaper on the software renderer.
-        SDL_SetRenderDrawBlendMode(renderer, batchBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(batch.size()), batchIndices.data(),
-                           static_cast<int>(batchIndices.size()));
+        PixelImage image;
+        if (Reach(image)) {
+            SpanRaster raster = DirectRaster(image);
+            direct.clear();
+            for (const SDL_Vertex& v : batch)
+                direct.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}});
+            SoftwareBatch::Draw(raster, direct, batchIndices, batchBlend);
+        } else {
+            // Opaque bodies are written without blending: identical pixels
+            // and much cheaper on the software renderer.
+            SDL_SetRenderDrawBlendMode(renderer, batchBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(batch.size()), batchIndices.data(),
+                               static_cast<int>(batchIndices.size()));
+        }
         ++drawCalls;
         batch.clear();
         batchIndices.clear();
@@ -168,10 +208,15 @@ struct Canvas::Impl {
         if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
     }
 
+    // Rows go to the renderer opaque only; written here, translucent too
+    // (each pixel of the body blended once, as its triangles would).
+    bool RowsFor(Color color, PixelImage& image) const { return rowFills && (Reach(image) || color.a == 255); }
+
     // The body of a convex outline (or of the band between two) as pixel
     // rows, in place of the mesh's core; false when it is left to the mesh.
     bool FillRows(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color) {
-        if (!renderer || !rowFills || color.a != 255 || outer.size() < 3) return false;
+        PixelImage image;
+        if (!renderer || outer.size() < 3 || !RowsFor(color, image)) return false;
         // On the whole pixels the renderer puts the triangles' corners (it
         // truncates them; the snap makes that a rounding), so the body meets
         // its feathered edge as the triangles did.
@@ -206,10 +251,15 @@ struct Canvas::Impl {
         Flush();
         Settle();
         freshFrame = false;
+        ++drawCalls;
+        if (image.pixels) {
+            SpanRaster raster = DirectRaster(image);
+            for (const SDL_Rect& r : rows) raster.Row(r.y, r.x, r.x + r.w, color, color.a != 255);
+            return true;
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
         SDL_RenderFillRects(renderer, rows.data(), static_cast<int>(rows.size()));
-        ++drawCalls;
         return true;
     }
 
@@ -227,18 +277,21 @@ struct Canvas::Impl {
         Settle();  // the held-back clear and fill span the whole frame
         if (clips.empty()) {
             SDL_RenderSetClipRect(renderer, nullptr);
+            rendererClip = {0, 0, INT_MAX, INT_MAX};
             return;
         }
         SDL_Rect r = PixelRect(clips.back());
         if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // empty clip: keep everything out
         SDL_RenderSetClipRect(renderer, &r);
+        rendererClip = {r.x, r.y, r.x + r.w, r.y + r.h};
     }
 
     Vec2 Out(Vec2 p) const { return view.ToOutput(p); }
     float Out(float length) const { return length * view.scale; }
 };
 
-Canvas::Canvas(NativeRenderer* renderer) : impl_(std::make_unique<Impl>(reinterpret_cast<SDL_Renderer*>(renderer))) {}
+Canvas::Canvas(NativeRenderer* renderer, std::function<NativeSurface*()> pixels)
+    : impl_(std::make_unique<Impl>(reinterpret_cast<SDL_Renderer*>(renderer), std::move(pixels))) {}
 
 Canvas::~Canvas() = default;
 
@@ -296,8 +349,10 @@ void Canvas::DrawCachedBase(std::span<const uint64_t> key, const std::function<v
         m.pendingClear = false;  // the base starts with it, and covers the frame
         m.Clear();
         m.ApplyClip();  // a new target starts unclipped
+        m.intoBase = true;
         draw();
         m.Flush();
+        m.intoBase = false;
         SDL_SetRenderTarget(m.renderer, nullptr);
         m.baseKey = std::move(fullKey);
         m.baseValid = true;
@@ -318,6 +373,10 @@ void Canvas::FillRect(Rect rect, Color color) {
     impl_->Settle();
     ++impl_->drawCalls;
     impl_->freshFrame = false;
+    if (PixelImage image; impl_->Reach(image)) {
+        impl_->DirectRaster(image).Box(r.x, r.y, r.w, r.h, color, color.a != 255);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(impl_->renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(impl_->renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(impl_->renderer, &r);
@@ -340,7 +399,7 @@ void Canvas::FillCircle(Vec2 center, float radius, Color color) { FillEllipse(ce
 
 void Canvas::FillBand(std::span<const Vec2> outline, float width, Color color) {
     impl_->mesh.Band(outline, width, color);
-    if (impl_->rowFills && color.a == 255) {
+    if (PixelImage image; impl_->RowsFor(color, image)) {
         std::vector<Vec2> inner, outer;
         MeshBuilder::BandEdges(outline, width, inner, outer);
         impl_->FillRows(outer, inner, color);
@@ -373,6 +432,16 @@ void Canvas::FillPolygon(std::span<const Vec2> points, Color color) {
     for (Vec2 p : points) out.push_back(impl_->Out(p));
     impl_->mesh.Convex(out, color);
     impl_->FillRows(out, {}, color);
+    impl_->Submit();
+}
+
+void Canvas::FillRing(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color) {
+    if (color.a == 0 || outer.size() < 3 || outer.size() != inner.size()) return;
+    std::vector<Vec2> o, in;
+    for (Vec2 p : outer) o.push_back(impl_->Out(p));
+    for (Vec2 p : inner) in.push_back(impl_->Out(p));
+    impl_->mesh.Ring(o, in, color);
+    impl_->FillRows(o, in, color);
     impl_->Submit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-#include <memory>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,10 +14,11 @@ namespace eng {
 // Painter over a 2D renderer. Shapes are tessellated in output pixels with
 // feathered edges; the reference area is fitted to the renderer's output and
 // letterboxed. With a null renderer every call does nothing (text is still
-// measured).
+// measured). `pixels`, when given, returns the image a software renderer
+// draws into (or null): the canvas then writes its shapes there itself.
 class Canvas final : public Painter {
 public:
-    explicit Canvas(NativeRenderer* renderer);
+    explicit Canvas(NativeRenderer* renderer, std::function<NativeSurface*()> pixels = {});
     ~Canvas() override;
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -45,6 +47,7 @@ public:
     void StrokeCircle(Vec2 center, float radius, float width, Color color) override;
     void FillEllipse(Vec2 center, float radiusX, float radiusY, Color color) override;
     void FillPolygon(std::span<const Vec2> points, Color color) override;
+    void FillRing(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color) override;
     void FillTriangles(std::span<const ColoredVertex> vertices) override;
     void Line(Vec2 a, Vec2 b, float width, Color color) override;
     void FillRadial(Vec2 center, float radius, float fraction, float startDegrees, Color color,

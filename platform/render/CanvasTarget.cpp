@@ -7,7 +7,7 @@
 namespace eng {
 
 CanvasTarget::CanvasTarget(Backend backend)
-    : backend_(std::move(backend)), canvas_(std::make_unique<Canvas>(backend_.renderer)) {}
+    : backend_(std::move(backend)), canvas_(std::make_unique<Canvas>(backend_.renderer, backend_.pixels)) {}
 
 CanvasTarget::~CanvasTarget() {
     canvas_.reset();

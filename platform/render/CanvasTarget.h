@@ -17,6 +17,9 @@ public:
         NativeRenderer* renderer = nullptr;
         std::function<void()> release;
         bool presents = false;  // EndFrame shows the frame on screen
+        // The image a software renderer draws into, for the canvas to write
+        // its shapes straight into (empty, or null returned: through the renderer).
+        std::function<NativeSurface*()> pixels;
     };
 
     explicit CanvasTarget(Backend backend);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/Log.h"
 #include "platform/render/CanvasTarget.h"
@@ -39,18 +42,54 @@ void FitToScreen(int& width, int& height) {
     height = std::max(1, static_cast<int>(height * k));
 }
 
+// SDL's software renderer drawing into the window's own frame in memory
+// (not through a texture of an accelerated renderer).
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The name of the OpenGL rasteriser behind an OpenGL renderer ("" for any
+// other renderer); the renderer's context is the current one.
+std::string GlRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's and others' OpenGL on the CPU: its threads cost more than our own
+// software drawing, which writes the window's frame directly.
+bool RasterisesOnTheCpu(const std::string& glRenderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+        if (glRenderer.find(name) != std::string::npos) return true;
+    return false;
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     // The offscreen driver has no GPU behind it: probing for one (also for
     // the window's framebuffer) only costs time and leaks in the GL loader.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "offscreen") == 0) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (driver && std::strcmp(driver, "offscreen") == 0) return CreateSoftwareRenderer(window);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
-    Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() + "); using software");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) {
+        Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() + "); using software");
+        return CreateSoftwareRenderer(window);
+    }
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is kept as it is.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string gl = GlRasteriser(r);
+    if ((asked && *asked) || !RasterisesOnTheCpu(gl)) return r;
+    Log::Info("window: OpenGL is " + gl + ", a rasteriser on the CPU; drawing with the software renderer instead");
+    SDL_DestroyRenderer(r);
+#ifdef __GLIBC__
+    malloc_trim(0);  // hand back what the probe's rasteriser allocated
+#endif
+    return CreateSoftwareRenderer(window);
 }
 
 }  // namespace
@@ -58,6 +97,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
 struct DesktopWindow::Impl {
     SDL_Window* window = nullptr;
     std::unique_ptr<CanvasTarget> target;
+    std::string renderer;  // as Renderer() tells it
     bool focused = true;
 
     ~Impl() {
@@ -156,10 +196,20 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Create(const WindowOptions& option
         Log::Error(std::string("window: cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const std::string gl = GlRasteriser(renderer);
+    impl->renderer = software ? "software" : std::string(info.name) + (gl.empty() ? "" : " (" + gl + ")");
+    Log::Info("window: drawing with " + impl->renderer);
     CanvasTarget::Backend backend;
     backend.renderer = reinterpret_cast<NativeRenderer*>(renderer);
     backend.release = [renderer] { SDL_DestroyRenderer(renderer); };
     backend.presents = true;
+    if (software) {
+        // The software renderer draws into the window's surface.
+        SDL_Window* window = impl->window;
+        backend.pixels = [window] { return reinterpret_cast<NativeSurface*>(SDL_GetWindowSurface(window)); };
+    }
     impl->target = std::make_unique<CanvasTarget>(std::move(backend));
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
 }
@@ -172,6 +222,8 @@ std::vector<InputEvent> DesktopWindow::PollEvents() {
 }
 
 RenderTarget& DesktopWindow::Target() { return *impl_->target; }
+
+std::string DesktopWindow::Renderer() const { return impl_->renderer; }
 
 std::string DesktopWindow::VideoDriver() const {
     const char* name = SDL_GetCurrentVideoDriver();

@@ -17,6 +17,7 @@ public:
     std::vector<InputEvent> PollEvents() override;
     RenderTarget& Target() override;
     bool IsHeadless() const override { return false; }
+    std::string Renderer() const override;
     std::string VideoDriver() const;  // "x11", "wayland", "offscreen", ...
 
 private:

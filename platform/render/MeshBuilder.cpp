@@ -109,7 +109,17 @@ void MeshBuilder::Band(std::span<const Vec2> outline, float width, Color color) 
     std::vector<Vec2> normals = OutwardNormals(p);
     std::vector<Vec2> inner, outer;
     BandEdges(p, width, inner, outer);
-    const int n = static_cast<int>(p.size());
+    Strip(outer, inner, color);
+    inner.push_back(inner.front());
+    outer.push_back(outer.front());
+    normals.push_back(normals.front());
+    Feather(outer, normals, color, 1.0f);
+    Feather(inner, normals, color, -1.0f);
+}
+
+// The body between facing points of two closed outlines, two triangles a pair of edges.
+void MeshBuilder::Strip(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color) {
+    const int n = static_cast<int>(std::min(outer.size(), inner.size()));
     const int base = static_cast<int>(core.vertices.size());
     for (int i = 0; i < n; ++i) {
         core.Add(inner[i], color);
@@ -120,11 +130,19 @@ void MeshBuilder::Band(std::span<const Vec2> outline, float width, Color color) 
         core.Triangle(a, b, b + 1);
         core.Triangle(a, b + 1, a + 1);
     }
-    inner.push_back(inner.front());
-    outer.push_back(outer.front());
-    normals.push_back(normals.front());
-    Feather(outer, normals, color, 1.0f);
-    Feather(inner, normals, color, -1.0f);
+}
+
+void MeshBuilder::Ring(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color) {
+    if (outer.size() < 3 || outer.size() != inner.size()) return;
+    Strip(outer, inner, color);
+    const auto feather = [&](std::span<const Vec2> edge, float direction) {
+        std::vector<Vec2> closed(edge.begin(), edge.end()), normals = OutwardNormals(edge);
+        closed.push_back(closed.front());
+        normals.push_back(normals.front());
+        Feather(closed, normals, color, direction);
+    };
+    feather(outer, 1.0f);
+    feather(inner, -1.0f);
 }
 
 void MeshBuilder::Fan(Vec2 center, std::span<const Vec2> arc, Color color) {

@@ -21,6 +21,9 @@ public:
     void Convex(std::span<const Vec2> outline, Color color);
     // Band of `width` centred on a closed convex outline (rings, borders).
     void Band(std::span<const Vec2> outline, float width, Color color);
+    // Band between two closed convex outlines of as many points, each edge
+    // feathered away from the band.
+    void Ring(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color);
     // Pie slice from `center` to an arc; only the arc side is feathered.
     void Fan(Vec2 center, std::span<const Vec2> arc, Color color);
     void Triangles(std::span<const ColoredVertex> vertices);
@@ -37,6 +40,7 @@ public:
     static std::vector<Vec2> Arc(Vec2 center, float radius, float startRadians, float sweepRadians);
 
 private:
+    void Strip(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color);
     void Feather(std::span<const Vec2> edge, std::span<const Vec2> normals, Color color, float direction);
 };
 

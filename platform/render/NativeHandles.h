@@ -7,5 +7,6 @@ namespace eng {
 // them back into the real pointers.
 struct NativeRenderer;
 struct NativeFont;
+struct NativeSurface;  // an image in memory that a software renderer draws into
 
 }  // namespace eng

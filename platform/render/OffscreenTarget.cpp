@@ -8,9 +8,9 @@
 
 namespace eng {
 
-OffscreenTarget::OffscreenTarget(int width, int height) : CanvasTarget(CreateSoftware(width, height)) {}
+OffscreenTarget::OffscreenTarget(int width, int height, bool direct) : CanvasTarget(CreateSoftware(width, height, direct)) {}
 
-CanvasTarget::Backend OffscreenTarget::CreateSoftware(int width, int height) {
+CanvasTarget::Backend OffscreenTarget::CreateSoftware(int width, int height, bool direct) {
     width = std::clamp(width, 1, 8192);
     height = std::clamp(height, 1, 8192);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -26,6 +26,7 @@ CanvasTarget::Backend OffscreenTarget::CreateSoftware(int width, int height) {
     }
     Backend backend;
     backend.renderer = reinterpret_cast<NativeRenderer*>(renderer);
+    if (direct) backend.pixels = [surface] { return reinterpret_cast<NativeSurface*>(surface); };
     backend.release = [renderer, surface] {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);

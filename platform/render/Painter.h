@@ -39,6 +39,10 @@ public:
     virtual void FillEllipse(Vec2 center, float radiusX, float radiusY, Color color) = 0;
     // Convex polygon, either winding (drawn as a fan from the first point).
     virtual void FillPolygon(std::span<const Vec2> points, Color color) = 0;
+    // The band between two closed convex outlines of as many points, point
+    // i of one facing point i of the other (a flat ring in perspective).
+    // By default one quad per pair of facing edges.
+    virtual void FillRing(std::span<const Vec2> outer, std::span<const Vec2> inner, Color color);
     // Independent triangles, three vertices each, colours interpolated
     // (gradients). A trailing incomplete triangle is ignored.
     virtual void FillTriangles(std::span<const ColoredVertex> vertices) = 0;

@@ -61,18 +61,24 @@ void WorldPainter::FillFlatCircle(Vec3 center, float radius, Color color, int se
 }
 
 void WorldPainter::StrokeFlatCircle(Vec3 center, float radius, float width, Color color, int segments) const {
-    // Quads between the inner and outer rims, each a small convex polygon.
+    // The inner and outer rims projected point by point: one band between
+    // them (its rims feathered once, not each quad's four sides).
     const float r0 = radius - width * 0.5f, r1 = radius + width * 0.5f;
-    segments = SegmentsOnScreen(center, r1, segments);
-    for (int i = 0; i < segments; ++i) {
-        const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
-        const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-        const Vec2 quad[4] = {{std::cos(a0) * r0, std::sin(a0) * r0},
-                              {std::cos(a0) * r1, std::sin(a0) * r1},
-                              {std::cos(a1) * r1, std::sin(a1) * r1},
-                              {std::cos(a1) * r0, std::sin(a1) * r0}};
-        FillFlatPolygon(center, quad, 0.0f, color);
+    if (r0 <= 0.0f) {  // no hole left
+        FillFlatCircle(center, r1, color, segments);
+        return;
     }
+    segments = SegmentsOnScreen(center, r1, segments);
+    std::vector<Vec2> inner, outer;
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const ScreenPoint p = camera_.WorldToScreen(center + Vec3{std::cos(a) * r0, 0.0f, std::sin(a) * r0});
+        const ScreenPoint q = camera_.WorldToScreen(center + Vec3{std::cos(a) * r1, 0.0f, std::sin(a) * r1});
+        if (p.behind || q.behind) return;
+        inner.push_back(p.position);
+        outer.push_back(q.position);
+    }
+    painter_.FillRing(outer, inner, color);
 }
 
 void WorldPainter::FillFlatRoundedRect(Vec3 center, float width, float depth, float radius, Color color) const {

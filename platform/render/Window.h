@@ -25,6 +25,9 @@ public:
     virtual std::vector<InputEvent> PollEvents() = 0;
     virtual RenderTarget& Target() = 0;
     virtual bool IsHeadless() const = 0;
+    // What draws the frames, for logs and benchmarks ("software", "opengl
+    // (Mesa ...)", ...).
+    virtual std::string Renderer() const { return "software"; }
 
     // A real window; without a display it falls back to the offscreen video
     // driver. nullptr (and a logged error) when no window can be made.

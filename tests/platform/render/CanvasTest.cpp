@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenTarget.h"
@@ -150,6 +153,59 @@ TEST(CanvasTest, TranslucentShapesBlendAndClipsRestrict) {
     EXPECT_EQ(Pixel(target, 150, 350), kBlack);
     EXPECT_EQ(Pixel(target, 50, 350), kBlue);
     EXPECT_EQ(Pixel(target, 230, 500), kBlack);  // clip applied to the region only
+}
+
+// A frame of every kind of shape, opaque and translucent, under clips and
+// over a cached base, drawn once by the renderer alone and once with the
+// canvas writing the image itself: the pixels must not tell them apart.
+TEST(CanvasTest, WritingTheImageDirectlyGivesTheRenderersPixels) {
+    const auto scene = [](OffscreenTarget& t) {
+        Painter& p = t.BeginFrame({30, 20, 60, 255});
+        const uint64_t key[] = {3};
+        p.DrawCachedBase(key, [&] { p.FillRoundedRect({40, 60, 300, 200}, 24, {200, 90, 40, 140}); });
+        const Color half{240, 240, 255, 120}, solid{20, 200, 120, 255};
+        for (int i = 0; i < 2; ++i) {
+            const Color c = i == 0 ? half : solid;
+            const float dy = 420.0f * i;
+            p.FillRoundedRect({30.3f, 37.5f + dy, 480, 49}, 24.5f, c);
+            p.StrokeRoundedRect({36, 42 + dy, 468, 39}, 19, 4.5f, c.WithAlpha(200));
+            p.FillRect({10.25f, 120.5f + dy, 200.5f, 30.75f}, c);
+            p.FillRect({300, 120 + dy, 200, 30}, c);
+            p.FillCircle({120, 240 + dy}, 61.7f, c);
+            p.StrokeCircle({330, 240 + dy}, 50.2f, 7.3f, c);
+            p.FillEllipse({450, 300 + dy}, 60, 22.5f, c);
+            const Vec2 poly[] = {{20, 300 + dy}, {160, 330 + dy}, {90, 400 + dy}};
+            p.FillPolygon(poly, c);
+            p.Line({200, 330 + dy}, {520, 331 + dy}, 0.6f, c);
+            p.Line({200, 345 + dy}, {520, 345 + dy}, 3, c);
+            p.Line({250, 350 + dy}, {250, 410 + dy}, 2.5f, c);
+            p.Line({270, 352 + dy}, {400, 400 + dy}, 5, c);
+            p.FillRadial({470, 380 + dy}, 30, 0.6f, -90, c);
+            const ColoredVertex tri[] = {{{300, 360 + dy}, {255, 0, 0, 255}}, {{380, 370 + dy}, {0, 255, 0, 90}}, {{320, 415 + dy}, {0, 0, 255, 200}}};
+            p.FillTriangles(tri);
+            std::vector<Vec2> outer, inner;  // a flat ring seen at a slant
+            for (int k = 0; k < 40; ++k) {
+                const float a = 2.0f * kPi * static_cast<float>(k) / 40.0f;
+                outer.push_back({270 + 200 * std::cos(a), 200 + dy + 70 * std::sin(a) + 8 * std::cos(a)});
+                inner.push_back({270 + 180 * std::cos(a), 200 + dy + 60 * std::sin(a) + 8 * std::cos(a)});
+            }
+            p.FillRing(outer, inner, c.WithAlpha(i == 0 ? 100 : 255));
+            p.PushClip({100, 200 + dy, 250, 120});
+            p.FillCircle({110, 260 + dy}, 45, c.WithAlpha(170));
+            p.FillRoundedRect({260, 190 + dy, 120, 80}, 10, c.WithAlpha(90));
+            p.PopClip();
+        }
+        t.EndFrame();
+    };
+    OffscreenTarget library(180, 320, false), direct(180, 320, true);
+    scene(library);
+    scene(direct);
+    int differ = 0;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 180; ++x) differ += Pixel(library, x, y) != Pixel(direct, x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(Pixel(direct, 153, 209), (Color{20, 200, 120, 255}));  // on the opaque ring (460, 628)
+    EXPECT_EQ(Pixel(direct, 66, 193), (Color{30, 20, 60, 255}));     // in its hole (200, 580)
 }
 
 TEST(CanvasTest, GradientInterpolatesVertically) {

@@ -1,0 +1,242 @@
+#include "platform/render/SpanRaster.h"
+
+#include "platform/render/PixelRuns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+// Twice the signed area of (a, b, c) in half pixels: positive when the
+// three turn clockwise on screen.
+int64_t Cross(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy) {
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+// floor(n / d) and what remains, for d > 0. A division of doubles and a
+// correction: a 64-bit integer division costs several times as much, and
+// a triangle needs a few a row.
+inline int64_t FloorDiv(int64_t n, int64_t d, int64_t& rest) {
+    constexpr int64_t kExact = int64_t{1} << 52;  // doubles hold such integers exactly
+    int64_t q = n > -kExact && n < kExact ? static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d)) : n / d;
+    rest = n - q * d;
+    for (; rest < 0; rest += d) --q;
+    for (; rest >= d; rest -= d) ++q;
+    return q;
+}
+
+// One edge's function at the current pixel centre, its steps to the next
+// pixel and row, and the least value inside (1 on edges the top-left rule
+// leaves out, so a pixel centre on a shared edge goes to one triangle).
+struct Edge {
+    int64_t w = 0, dx = 0, dy = 0, least = 0;
+};
+
+// The library's top-left rule, for its own sense of "clockwise".
+bool TopLeft(int64_t ax, int64_t ay, int64_t bx, int64_t by, bool clockwise) {
+    if (clockwise) return (ay == by && ax < bx) || by < ay;
+    return (ay == by && bx < ax) || ay < by;
+}
+
+// Where an edge's inside starts or stops along the current row: floor(m /
+// |dx|) for m = w - least at the row's first pixel, kept from row to row
+// by whole quotients and remainders (m grows by dy a row), so a row costs
+// no division.
+struct Bound {
+    int64_t f, r, fq, fr, div;  // set by Start (edges with dx 0 have none)
+    void Start(int64_t m, int64_t dy, int64_t d) {
+        div = d;
+        f = FloorDiv(m, d, r);
+        fq = FloorDiv(dy, d, fr);
+    }
+    void Next() {
+        f += fq;
+        r += fr;
+        if (r >= div) {
+            r -= div;
+            ++f;
+        }
+    }
+};
+
+// A triangle ready to fill, row by row. Its colour channels are floor(N /
+// area), N the corners' values weighted by the edge functions; a channel
+// alike at all three corners is that value everywhere (the weights add up
+// to the area), the others step along a row by whole quotients and
+// remainders instead of a division per pixel.
+struct Setup {
+    Edge edges[3];
+    Bound bounds[3];
+    int64_t area = 0;
+    uint8_t base[4];  // red, green, blue, alpha where alike
+    int varying[4], count = 0;
+    int64_t corner[4][3], dq[4], dr[4];  // of the `count` varying channels
+
+    void Edges() {
+        for (int k = 0; k < 3; ++k)
+            if (edges[k].dx != 0) bounds[k].Start(edges[k].w - edges[k].least, edges[k].dy, std::abs(edges[k].dx));
+    }
+    void NextRow() {
+        for (int k = 0; k < 3; ++k) {
+            edges[k].w += edges[k].dy;
+            if (edges[k].dx != 0) bounds[k].Next();
+        }
+    }
+    // The row's inside pixels [lo, hi) from its first one (a triangle
+    // crosses a row in one piece).
+    bool Run(int64_t width, int64_t& lo, int64_t& hi) const {
+        lo = 0;
+        hi = width;
+        for (int k = 0; k < 3; ++k) {
+            const Edge& e = edges[k];
+            if (e.dx > 0) {
+                lo = std::max(lo, -bounds[k].f);  // inside: k * dx >= least - w
+            } else if (e.dx < 0) {
+                hi = std::min(hi, bounds[k].f + 1);
+            } else if (e.w < e.least) {
+                return false;
+            }
+        }
+        return lo < hi;
+    }
+    void Colors(const Color c[3]) {
+        for (int i = 0; i < 4; ++i) {
+            int64_t v[3], step = 0;
+            for (int k = 0; k < 3; ++k) {
+                const uint8_t levels[4] = {c[k].r, c[k].g, c[k].b, c[k].a};
+                v[k] = levels[i];
+                step += v[k] * edges[k].dx;
+            }
+            base[i] = static_cast<uint8_t>(v[0]);
+            if (v[0] == v[1] && v[1] == v[2]) continue;
+            std::copy(v, v + 3, corner[count]);
+            dq[count] = FloorDiv(step, area, dr[count]);
+            varying[count++] = i;
+        }
+    }
+};
+
+// One row of the triangle, whose first pixel is x0.
+template <typename Put>
+void FillRow(const Setup& s, int x0, int x1, uint32_t* row, Put put) {
+    int64_t lo = 0, hi = 0;
+    if (!s.Run(x1 - x0, lo, hi)) return;
+    int64_t w[3];
+    for (int k = 0; k < 3; ++k) w[k] = s.edges[k].w + s.edges[k].dx * lo;
+    int64_t q[4], r[4];
+    for (int j = 0; j < s.count; ++j) {
+        const int64_t* v = s.corner[j];
+        q[j] = FloorDiv(w[0] * v[0] + w[1] * v[1] + w[2] * v[2], s.area, r[j]);  // >= 0 inside
+    }
+    uint8_t c[4] = {s.base[0], s.base[1], s.base[2], s.base[3]};
+    for (int64_t x = x0 + lo, end = x0 + hi; x < end; ++x) {
+        for (int j = 0; j < s.count; ++j) {
+            c[s.varying[j]] = static_cast<uint8_t>(q[j]);
+            q[j] += s.dq[j];
+            r[j] += s.dr[j];
+            if (r[j] >= s.area) {
+                r[j] -= s.area;
+                ++q[j];
+            }
+        }
+        put(row[x], Color{c[0], c[1], c[2], c[3]});
+    }
+}
+
+}  // namespace
+
+SpanRaster::SpanRaster(const PixelImage& image, PixelBox clip) : image_(image) {
+    clip_ = {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, image.width), std::min(clip.y1, image.height)};
+}
+
+SpanRaster::Point SpanRaster::Corner(Vec2 p) {
+    // The library converts with a cast, which truncates towards zero.
+    const auto whole = [](float v) {
+        constexpr float kLimit = 1 << 28;
+        return static_cast<int64_t>(static_cast<int>(std::clamp(v, -kLimit, kLimit)));
+    };
+    return {whole(p.x) * 2, whole(p.y) * 2};
+}
+
+uint32_t SpanRaster::Pack(Color c) const {
+    const uint32_t a = image_.hasAlpha ? uint32_t{c.a} << 24 : 0u;
+    return a | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b};
+}
+
+uint32_t SpanRaster::Blend(uint32_t dst, Color src) { return PixelRuns::Over(dst, src); }
+
+void SpanRaster::Triangle(const ColoredVertex& v0, const ColoredVertex& v1, const ColoredVertex& v2, bool blend) {
+    for (const ColoredVertex* v : {&v0, &v1, &v2})
+        if (std::isnan(v->position.x) || std::isnan(v->position.y)) return;
+    const Point p[3] = {Corner(v0.position), Corner(v1.position), Corner(v2.position)};
+    Setup s;
+    s.area = Cross(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+    if (s.area == 0) return;
+    const bool clockwise = s.area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    s.area *= sign;
+    // The bounding box in whole pixels, within the clip.
+    const auto lo = [&](auto f) { return std::min({f(p[0]), f(p[1]), f(p[2])}) / 2; };
+    const auto hi = [&](auto f) { return std::max({f(p[0]), f(p[1]), f(p[2])}) / 2; };
+    const auto px = [](Point q) { return q.x; };
+    const auto py = [](Point q) { return q.y; };
+    const int bx0 = static_cast<int>(std::max<int64_t>(lo(px), clip_.x0));
+    const int by0 = static_cast<int>(std::max<int64_t>(lo(py), clip_.y0));
+    const int bx1 = static_cast<int>(std::min<int64_t>(hi(px), clip_.x1));
+    const int by1 = static_cast<int>(std::min<int64_t>(hi(py), clip_.y1));
+    if (bx1 <= bx0 || by1 <= by0) return;
+    // Edge k faces corner k; the functions start at the box's first pixel centre.
+    const int64_t cx = 2 * int64_t{bx0} + 1, cy = 2 * int64_t{by0} + 1;
+    for (int k = 0; k < 3; ++k) {
+        const Point a = p[(k + 1) % 3], b = p[(k + 2) % 3];
+        Edge& e = s.edges[k];
+        e.w = sign * Cross(a.x, a.y, b.x, b.y, cx, cy);
+        e.dx = sign * (a.y - b.y) * 2;
+        e.dy = sign * (b.x - a.x) * 2;
+        e.least = TopLeft(a.x, a.y, b.x, b.y, clockwise) ? 0 : 1;
+    }
+    s.Edges();
+    const Color colors[3] = {v0.color, v1.color, v2.color};
+    s.Colors(colors);
+    uint32_t* row = image_.pixels + static_cast<ptrdiff_t>(by0) * image_.pitch;
+    for (int y = by0; y < by1; ++y, row += image_.pitch) {
+        if (blend) {
+            FillRow(s, bx0, bx1, row, [](uint32_t& px, Color c) { px = PixelRuns::Over(px, c); });
+        } else {
+            FillRow(s, bx0, bx1, row, [this](uint32_t& px, Color c) { px = Pack(c); });
+        }
+        s.NextRow();
+    }
+}
+
+void SpanRaster::Row(int y, int x0, int x1, Color color, bool blend) {
+    if (y < clip_.y0 || y >= clip_.y1) return;
+    x0 = std::max(x0, clip_.x0);
+    x1 = std::min(x1, clip_.x1);
+    if (x1 <= x0 || (blend && color.a == 0)) return;
+    uint32_t* p = image_.pixels + static_cast<ptrdiff_t>(y) * image_.pitch;
+    if (!blend || color.a == 255) {
+        std::fill(p + x0, p + x1, blend ? 0xFF000000u | Pack(color) : Pack(color));
+        return;
+    }
+    PixelRuns::Over(p + x0, x1 - x0, color);
+}
+
+void SpanRaster::Box(float x, float y, float w, float h, Color color, bool blend) {
+    for (float v : {x, y, w, h})
+        if (std::isnan(v)) return;
+    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e9f, 1.0e9f)); };
+    const int x0 = whole(x), y0 = whole(y);
+    const int x1 = x0 + std::max(whole(w), 1), y1 = y0 + std::max(whole(h), 1);
+    if (!blend) {
+        for (int row = y0; row < y1; ++row) Row(row, x0, x1, color, false);
+        return;
+    }
+    const int c0 = std::max(x0, clip_.x0), c1 = std::min(x1, clip_.x1);
+    if (c1 <= c0) return;
+    for (int row = std::max(y0, clip_.y0); row < std::min(y1, clip_.y1); ++row)
+        PixelRuns::Fill(image_.pixels + static_cast<ptrdiff_t>(row) * image_.pitch + c0, c1 - c0, color);
+}
+
+}  // namespace eng
