@@ -57,7 +57,7 @@ void ArenaFightCamera::Start() {
     const eng::Rect area = framing_.area;
     framing_.area = {area.x + feel_.followRoom, area.y + feel_.followRoom, area.w - 2 * feel_.followRoom,
                      area.h - 2 * feel_.followRoom};
-    arenaPose_ = framing_.Frame(rim_);
+    arenaPose_ = framing_.Frame(rim_, rimProjection_);
     framing_.area = area;
     const float arenaDistance = (arenaPose_.position - arenaPose_.target).Length();
     // The follow never backs off past the whole arena nor closes in past maxZoom.

@@ -47,10 +47,12 @@ private:
     eng::CameraPose arenaPose_;
     eng::CameraPose aim_;
     std::vector<eng::Vec3> rim_;  // round the rim's outer glow, on the floor
+    // Both made along the fight view's direction in Start; the points' one
+    // is refilled every frame of the follow, with the buffers below.
     eng::FixedViewProjection rimProjection_{{0, 1, 0}};
+    eng::FixedViewProjection pointsProjection_{{0, 1, 0}};
     std::vector<eng::Vec3> points_;
     std::vector<Subject> subjects_;
-    eng::FixedViewProjection pointsProjection_{{0, 1, 0}};
     bool following_ = false;
     bool knockOutSeen_ = false;
     float slowMotionLeft_ = 0;

@@ -6,10 +6,19 @@
 #include "platform/core/Log.h"
 
 namespace eng {
+
 namespace {
 Engine* gCurrent = nullptr;
 // Index the survivor root reports as its scene; never a real scene index.
 constexpr int kPersistentIndex = -1;
+
+// An object and everything below it, parents before their children.
+std::vector<Object*> SubtreeOf(Object* root) {
+    std::vector<Object*> subtree{root};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Object* child : subtree[i]->children()) subtree.push_back(child);
+    return subtree;
+}
 }  // namespace
 
 Engine::Engine() : persistent_(std::make_unique<Scene>(*this, kPersistentIndex, "DontDestroyOnLoad")) {
@@ -105,9 +114,7 @@ void Engine::DontDestroyOnLoad(Object& object) {
     Object* root = &object;
     while (root->parent()) root = root->parent();
     if (root->scene() == persistent_.get() || !active_) return;
-    std::vector<Object*> subtree{root};
-    for (size_t i = 0; i < subtree.size(); ++i)
-        for (Object* child : subtree[i]->children()) subtree.push_back(child);
+    const std::vector<Object*> subtree = SubtreeOf(root);
     for (Object* o : subtree)
         if (auto owned = active_->Take(o)) persistent_->Adopt(std::move(owned));
 }
@@ -119,10 +126,7 @@ void Engine::TouchObject(Object& object) {
 
 void Engine::TouchSubtree(Object& root) {
     ++liveVersion_;
-    std::vector<Object*> subtree{&root};
-    for (size_t i = 0; i < subtree.size(); ++i)
-        for (Object* child : subtree[i]->children()) subtree.push_back(child);
-    for (Object* o : subtree)
+    for (Object* o : SubtreeOf(&root))
         if (o->scene_) o->scene_->NoteChanged(*o);
 }
 
@@ -132,9 +136,7 @@ void Engine::TouchSkips(Object& object) {
 
 void Engine::Destroy(Object* object) {
     if (!object || object->destroyed()) return;
-    std::vector<Object*> subtree{object};
-    for (size_t i = 0; i < subtree.size(); ++i)
-        for (Object* child : subtree[i]->children()) subtree.push_back(child);
+    const std::vector<Object*> subtree = SubtreeOf(object);
     ++liveVersion_;
     for (Object* o : subtree) {
         o->destroyed_ = true;
@@ -145,9 +147,7 @@ void Engine::Destroy(Object* object) {
 }
 
 void Engine::DestroyObjectNow(Object* object) {
-    std::vector<Object*> subtree{object};
-    for (size_t i = 0; i < subtree.size(); ++i)
-        for (Object* child : subtree[i]->children()) subtree.push_back(child);
+    const std::vector<Object*> subtree = SubtreeOf(object);
     for (Object* o : subtree) {
         for (const auto& c : o->components()) {
             DeliverDisable(*c);

@@ -143,12 +143,10 @@ void Scene::Patch(uint32_t objectIndex) {
         auto last = std::find_if(first, list.end(), [&](const LiveComponent& e) { return e.object != objectIndex; });
         first = list.erase(first, last);
         if (!live) continue;
-        std::vector<LiveComponent> mine;
         for (size_t k = 0; k < components.size(); ++k)
             if (Listed(*components[k], p))
-                mine.push_back({components[k].get(), objectIndex, static_cast<uint32_t>(k),
-                                static_cast<uint32_t>(components.size())});
-        list.insert(first, mine.begin(), mine.end());
+                first = std::next(list.insert(first, {components[k].get(), objectIndex, static_cast<uint32_t>(k),
+                                                      static_cast<uint32_t>(components.size())}));
     }
 }
 
