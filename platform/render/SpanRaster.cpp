@@ -51,67 +51,80 @@ struct Bound {
         fq = FloorDiv(dy, d, fr);
     }
     void Next() {
-        f += fq;
         r += fr;
-        if (r >= div) {
-            r -= div;
-            ++f;
-        }
+        const int64_t carry = r >= div;  // without a branch: thin triangles turn it at random
+        f += fq + carry;
+        r -= carry * div;
     }
 };
 
-// A triangle ready to fill, row by row. Its colour channels are floor(N /
-// area), N the corners' values weighted by the edge functions; a channel
+// A triangle ready to fill, row by row. The edges the inside lies right of
+// (dx > 0) bound a row's first pixel, those it lies left of its last; a
+// flat edge (dx 0) only lets rows in or out. Its colour channels are
+// floor(N / area), N the corners' values weighted by the edge functions: a
+// linear function of the pixel, kept per row and stepped along a row by
+// whole quotients and remainders instead of a division per pixel. A channel
 // alike at all three corners is that value everywhere (the weights add up
-// to the area), the others step along a row by whole quotients and
-// remainders instead of a division per pixel.
+// to the area). Feathered edges are thin triangles of many rows with a
+// pixel or none each, so a row costs a few additions when it is empty.
 struct Setup {
-    Edge edges[3];
-    Bound bounds[3];
+    Bound left[3], right[3];
+    int lefts = 0, rights = 0;
+    int64_t firstRow = 0, endRow = INT64_MAX;  // from the box's top row
     int64_t area = 0;
     uint8_t base[4];  // red, green, blue, alpha where alike
     int varying[4], count = 0;
-    int64_t corner[4][3], dq[4], dr[4];  // of the `count` varying channels
+    // Of the `count` varying channels: N's steps along a row and down, and
+    // floor(N / area) at the row's pixel 0 (no division a row).
+    int64_t ndx[4], ndy[4], dq[4], dr[4];
+    Bound atRow[4];
 
-    void Edges() {
-        for (int k = 0; k < 3; ++k)
-            if (edges[k].dx != 0) bounds[k].Start(edges[k].w - edges[k].least, edges[k].dy, std::abs(edges[k].dx));
+    void Edges(const Edge (&edges)[3]) {
+        for (const Edge& e : edges) {
+            const int64_t m = e.w - e.least;  // inside where m + x * dx + y * dy >= 0
+            if (e.dx > 0) {
+                left[lefts++].Start(m, e.dy, e.dx);
+            } else if (e.dx < 0) {
+                right[rights++].Start(m, e.dy, -e.dx);
+            } else if (int64_t rest = 0; e.dy > 0) {
+                firstRow = std::max(firstRow, -FloorDiv(m, e.dy, rest));
+            } else if (e.dy < 0) {
+                endRow = std::min(endRow, FloorDiv(m, -e.dy, rest) + 1);
+            }
+        }
     }
     void NextRow() {
-        for (int k = 0; k < 3; ++k) {
-            edges[k].w += edges[k].dy;
-            if (edges[k].dx != 0) bounds[k].Next();
-        }
+        for (int k = 0; k < lefts; ++k) left[k].Next();
+        for (int k = 0; k < rights; ++k) right[k].Next();
+        for (int j = 0; j < count; ++j) atRow[j].Next();
     }
     // The row's inside pixels [lo, hi) from its first one (a triangle
     // crosses a row in one piece).
     bool Run(int64_t width, int64_t& lo, int64_t& hi) const {
         lo = 0;
         hi = width;
-        for (int k = 0; k < 3; ++k) {
-            const Edge& e = edges[k];
-            if (e.dx > 0) {
-                lo = std::max(lo, -bounds[k].f);  // inside: k * dx >= least - w
-            } else if (e.dx < 0) {
-                hi = std::min(hi, bounds[k].f + 1);
-            } else if (e.w < e.least) {
-                return false;
-            }
-        }
+        for (int k = 0; k < lefts; ++k) lo = std::max(lo, -left[k].f);  // inside: x * dx >= -m
+        for (int k = 0; k < rights; ++k) hi = std::min(hi, right[k].f + 1);
         return lo < hi;
     }
-    void Colors(const Color c[3]) {
+    void Colors(const Edge (&edges)[3], const Color c[3]) {
         for (int i = 0; i < 4; ++i) {
-            int64_t v[3], step = 0;
+            int64_t v[3];
             for (int k = 0; k < 3; ++k) {
                 const uint8_t levels[4] = {c[k].r, c[k].g, c[k].b, c[k].a};
                 v[k] = levels[i];
-                step += v[k] * edges[k].dx;
             }
             base[i] = static_cast<uint8_t>(v[0]);
             if (v[0] == v[1] && v[1] == v[2]) continue;
-            std::copy(v, v + 3, corner[count]);
-            dq[count] = FloorDiv(step, area, dr[count]);
+            int64_t n = 0;
+            ndx[count] = ndy[count] = 0;
+            for (int k = 0; k < 3; ++k) {
+                n += edges[k].w * v[k];
+                ndx[count] += edges[k].dx * v[k];
+                ndy[count] += edges[k].dy * v[k];
+            }
+            atRow[count].Start(n, ndy[count], area);
+            dq[count] = FloorDiv(ndx[count], area, dr[count]);
             varying[count++] = i;
         }
     }
@@ -122,12 +135,12 @@ template <typename Put>
 void FillRow(const Setup& s, int x0, int x1, uint32_t* row, Put put) {
     int64_t lo = 0, hi = 0;
     if (!s.Run(x1 - x0, lo, hi)) return;
-    int64_t w[3];
-    for (int k = 0; k < 3; ++k) w[k] = s.edges[k].w + s.edges[k].dx * lo;
     int64_t q[4], r[4];
-    for (int j = 0; j < s.count; ++j) {
-        const int64_t* v = s.corner[j];
-        q[j] = FloorDiv(w[0] * v[0] + w[1] * v[1] + w[2] * v[2], s.area, r[j]);  // >= 0 inside
+    for (int j = 0; j < s.count; ++j) {  // q >= 0 inside
+        q[j] = s.atRow[j].f + s.dq[j] * lo;
+        r[j] = s.atRow[j].r + s.dr[j] * lo;  // under (lo + 1) * area
+        if (lo > 8) q[j] += FloorDiv(r[j], s.area, r[j]);  // one division, not lo subtractions
+        for (; r[j] >= s.area; r[j] -= s.area) ++q[j];
     }
     uint8_t c[4] = {s.base[0], s.base[1], s.base[2], s.base[3]};
     for (int64_t x = x0 + lo, end = x0 + hi; x < end; ++x) {
@@ -188,22 +201,24 @@ void SpanRaster::Triangle(const ColoredVertex& v0, const ColoredVertex& v1, cons
     if (bx1 <= bx0 || by1 <= by0) return;
     // Edge k faces corner k; the functions start at the box's first pixel centre.
     const int64_t cx = 2 * int64_t{bx0} + 1, cy = 2 * int64_t{by0} + 1;
+    Edge edges[3];
     for (int k = 0; k < 3; ++k) {
         const Point a = p[(k + 1) % 3], b = p[(k + 2) % 3];
-        Edge& e = s.edges[k];
+        Edge& e = edges[k];
         e.w = sign * Cross(a.x, a.y, b.x, b.y, cx, cy);
         e.dx = sign * (a.y - b.y) * 2;
         e.dy = sign * (b.x - a.x) * 2;
         e.least = TopLeft(a.x, a.y, b.x, b.y, clockwise) ? 0 : 1;
     }
-    s.Edges();
+    s.Edges(edges);
     const Color colors[3] = {v0.color, v1.color, v2.color};
-    s.Colors(colors);
+    s.Colors(edges, colors);
     uint32_t* row = image_.pixels + static_cast<ptrdiff_t>(by0) * image_.pitch;
-    for (int y = by0; y < by1; ++y, row += image_.pitch) {
-        if (blend) {
+    const int64_t rows = std::min<int64_t>(by1 - by0, s.endRow);
+    for (int64_t y = 0; y < rows; ++y, row += image_.pitch) {
+        if (y >= s.firstRow && blend) {
             FillRow(s, bx0, bx1, row, [](uint32_t& px, Color c) { px = PixelRuns::Over(px, c); });
-        } else {
+        } else if (y >= s.firstRow) {
             FillRow(s, bx0, bx1, row, [this](uint32_t& px, Color c) { px = Pack(c); });
         }
         s.NextRow();
