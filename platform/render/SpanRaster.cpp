@@ -160,7 +160,7 @@ struct Point {
     int64_t x, y;  // half pixels: a corner's whole pixel times two
 };
 
-Point Corner(Vec2 p) {
+[[gnu::always_inline]] inline Point Corner(Vec2 p) {
     // The library converts with a cast, which truncates towards zero.
     const auto whole = [](float v) {
         constexpr float kLimit = 1 << 28;
