@@ -142,7 +142,8 @@ void FillRow(const Setup& s, const Bound& left, const Bound& right, int x0, int 
 template <int kCount, typename Put>
 void FillHalf(Setup& s, int a, int b, int64_t j0, int64_t j1, int x0, int x1, uint32_t* row, ptrdiff_t pitch,
               Put put) {
-    if (j1 <= j0) return;
+    // A flat edge (dx 0) bounds a half without rows; it has no bound to start.
+    if (j1 <= j0 || s.edges[b].dx == 0) return;
     s.Start(b, j0);
     const bool aLeft = s.edges[a].dx > 0;  // the inside lies right of it
     Bound& left = s.bounds[aLeft ? a : b];
