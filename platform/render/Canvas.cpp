@@ -49,7 +49,9 @@ struct Canvas::Impl {
     // Geometry accumulated since the last flush, all of one blend mode; it
     // goes to the renderer as one call when the mode, the clip or the kind
     // of drawing changes, and at the end of the frame.
-    std::vector<SDL_Vertex> batch;
+    // Positions already snapped; converted to the renderer's vertices only
+    // when the renderer draws them.
+    std::vector<ColoredVertex> batch;
     std::vector<int> batchIndices;
     bool batchBlend = false;
     uint64_t drawCalls = 0;  // submissions to the renderer, text excluded
@@ -87,7 +89,7 @@ struct Canvas::Impl {
     // texture whose pixels stay out of reach.
     std::function<NativeSurface*()> surface;
     bool intoBase = false;
-    std::vector<ColoredVertex> direct;  // the batch as SoftwareBatch takes it
+    std::vector<SDL_Vertex> vertices;  // the batch as the renderer takes it
 
     Impl(SDL_Renderer* r, std::function<NativeSurface*()> pixels)
         : renderer(r), text(reinterpret_cast<NativeRenderer*>(r), fonts), surface(std::move(pixels)) {
@@ -121,7 +123,7 @@ struct Canvas::Impl {
         batchBlend = blend;
         const int base = static_cast<int>(batch.size());
         for (const ColoredVertex& v : part.vertices)
-            batch.push_back({{v.position.x + snap, v.position.y + snap}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}});
+            batch.push_back({{v.position.x + snap, v.position.y + snap}, v.color});
         for (int index : part.indices) batchIndices.push_back(base + index);
     }
 
@@ -186,15 +188,15 @@ struct Canvas::Impl {
         PixelImage image;
         if (Reach(image)) {
             SpanRaster raster = DirectRaster(image);
-            direct.clear();
-            for (const SDL_Vertex& v : batch)
-                direct.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}});
-            SoftwareBatch::Draw(raster, direct, batchIndices, batchBlend);
+            SoftwareBatch::Draw(raster, batch, batchIndices, batchBlend);
         } else {
+            vertices.clear();
+            for (const ColoredVertex& v : batch)
+                vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0.0f, 0.0f}});
             // Opaque bodies are written without blending: identical pixels
             // and much cheaper on the software renderer.
             SDL_SetRenderDrawBlendMode(renderer, batchBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(batch.size()), batchIndices.data(),
+            SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), batchIndices.data(),
                                static_cast<int>(batchIndices.size()));
         }
         ++drawCalls;

@@ -19,7 +19,11 @@ struct Mesh {
         vertices.push_back({position, color});
         return static_cast<int>(vertices.size()) - 1;
     }
-    void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    void Triangle(int a, int b, int c) {
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
+    }
 };
 
 }  // namespace eng

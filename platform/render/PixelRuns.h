@@ -27,8 +27,9 @@ public:
     // (two bytes to a word: no byte's product reaches into the next one;
     // the shares add up to 254 at most, so no byte carries either).
     static uint32_t OverSource(Color c) {
-        const auto share = [&](uint32_t v) { return v * c.a >> 8; };
-        return share(255) << 24 | share(c.r) << 16 | share(c.g) << 8 | share(c.b);
+        const uint32_t rb = ((uint32_t{c.r} << 16 | c.b) * c.a >> 8) & 0x00FF00FFu;
+        const uint32_t ag = ((0x00FF0000u | c.g) * c.a >> 8) & 0x00FF00FFu;
+        return rb | ag << 8;
     }
     static uint32_t OverBelow(uint32_t below, uint32_t keep) {
         const uint32_t rb = ((below & 0x00FF00FFu) * keep >> 8) & 0x00FF00FFu;

@@ -51,87 +51,80 @@ struct Bound {
         fq = FloorDiv(dy, d, fr);
     }
     void Next() {
-        f += fq;
         r += fr;
-        if (r >= div) {
-            r -= div;
-            ++f;
-        }
+        const int64_t carry = r >= div;  // without a branch: thin triangles turn it at random
+        f += fq + carry;
+        r -= carry * div;
     }
 };
 
-// A triangle ready to fill, row by row. Its colour channels are floor(N /
-// area), N the corners' values weighted by the edge functions; a channel
+// A triangle ready to fill, row by row, in two halves: the rows above its
+// middle corner lie between the two edges that meet at its top corner,
+// those below between the two that meet at its bottom one (a pixel centre
+// never lies on a corner's row, and the third edge holds all of such a row
+// strictly inside). So a row has one edge bounding its first pixel and one
+// its last, and costs a few additions when it is empty, as most rows of a
+// feathered edge's thin triangles are. Its colour channels are floor(N /
+// area), N the corners' values weighted by the edge functions: a linear
+// function of the pixel, kept per row and stepped along a row by whole
+// quotients and remainders instead of a division per pixel. A channel
 // alike at all three corners is that value everywhere (the weights add up
-// to the area), the others step along a row by whole quotients and
-// remainders instead of a division per pixel.
+// to the area).
 struct Setup {
-    Edge edges[3];
+    Edge edges[3];  // edge k faces corner k
     Bound bounds[3];
     int64_t area = 0;
     uint8_t base[4];  // red, green, blue, alpha where alike
     int varying[4], count = 0;
-    int64_t corner[4][3], dq[4], dr[4];  // of the `count` varying channels
+    // Of the `count` varying channels: N's steps along a row, and floor(N
+    // / area) at the row's pixel 0.
+    int64_t dq[4], dr[4];
+    Bound atRow[4];
 
-    void Edges() {
-        for (int k = 0; k < 3; ++k)
-            if (edges[k].dx != 0) bounds[k].Start(edges[k].w - edges[k].least, edges[k].dy, std::abs(edges[k].dx));
+    // Edge k's bound from row j of the box on (a row at a time after).
+    void Start(int k, int64_t j) {
+        const Edge& e = edges[k];
+        bounds[k].Start(e.w - e.least + j * e.dy, e.dy, std::abs(e.dx));
     }
-    void NextRow() {
-        for (int k = 0; k < 3; ++k) {
-            edges[k].w += edges[k].dy;
-            if (edges[k].dx != 0) bounds[k].Next();
-        }
-    }
-    // The row's inside pixels [lo, hi) from its first one (a triangle
-    // crosses a row in one piece).
-    bool Run(int64_t width, int64_t& lo, int64_t& hi) const {
-        lo = 0;
-        hi = width;
-        for (int k = 0; k < 3; ++k) {
-            const Edge& e = edges[k];
-            if (e.dx > 0) {
-                lo = std::max(lo, -bounds[k].f);  // inside: k * dx >= least - w
-            } else if (e.dx < 0) {
-                hi = std::min(hi, bounds[k].f + 1);
-            } else if (e.w < e.least) {
-                return false;
-            }
-        }
-        return lo < hi;
+    // kCount: the varying channels when known at compile time, else -1.
+    template <int kCount>
+    int Varying() const {
+        return kCount < 0 ? count : kCount;
     }
     void Colors(const Color c[3]) {
-        for (int i = 0; i < 4; ++i) {
-            int64_t v[3], step = 0;
-            for (int k = 0; k < 3; ++k) {
-                const uint8_t levels[4] = {c[k].r, c[k].g, c[k].b, c[k].a};
-                v[k] = levels[i];
-                step += v[k] * edges[k].dx;
-            }
-            base[i] = static_cast<uint8_t>(v[0]);
-            if (v[0] == v[1] && v[1] == v[2]) continue;
-            std::copy(v, v + 3, corner[count]);
-            dq[count] = FloorDiv(step, area, dr[count]);
-            varying[count++] = i;
-        }
+        Channel(0, c[0].r, c[1].r, c[2].r);
+        Channel(1, c[0].g, c[1].g, c[2].g);
+        Channel(2, c[0].b, c[1].b, c[2].b);
+        Channel(3, c[0].a, c[1].a, c[2].a);
+    }
+    void Channel(int i, int64_t v0, int64_t v1, int64_t v2) {
+        base[i] = static_cast<uint8_t>(v0);
+        if (v0 == v1 && v1 == v2) return;
+        const int64_t n = edges[0].w * v0 + edges[1].w * v1 + edges[2].w * v2;
+        const int64_t ndx = edges[0].dx * v0 + edges[1].dx * v1 + edges[2].dx * v2;
+        const int64_t ndy = edges[0].dy * v0 + edges[1].dy * v1 + edges[2].dy * v2;
+        atRow[count].Start(n, ndy, area);
+        dq[count] = FloorDiv(ndx, area, dr[count]);
+        varying[count++] = i;
     }
 };
 
-// One row of the triangle, whose first pixel is x0.
-template <typename Put>
-void FillRow(const Setup& s, int x0, int x1, uint32_t* row, Put put) {
-    int64_t lo = 0, hi = 0;
-    if (!s.Run(x1 - x0, lo, hi)) return;
-    int64_t w[3];
-    for (int k = 0; k < 3; ++k) w[k] = s.edges[k].w + s.edges[k].dx * lo;
+// One row of the triangle: pixels x0 + [lo, hi), inside both bounds.
+template <int kCount, typename Put>
+void FillRow(const Setup& s, const Bound& left, const Bound& right, int x0, int x1, uint32_t* row, Put put) {
+    const int64_t lo = std::max<int64_t>(0, -left.f), hi = std::min<int64_t>(x1 - x0, right.f + 1);
+    if (lo >= hi) return;
+    const int count = s.Varying<kCount>();
     int64_t q[4], r[4];
-    for (int j = 0; j < s.count; ++j) {
-        const int64_t* v = s.corner[j];
-        q[j] = FloorDiv(w[0] * v[0] + w[1] * v[1] + w[2] * v[2], s.area, r[j]);  // >= 0 inside
+    for (int j = 0; j < count; ++j) {  // q >= 0 inside
+        q[j] = s.atRow[j].f + s.dq[j] * lo;
+        r[j] = s.atRow[j].r + s.dr[j] * lo;  // under (lo + 1) * area
+        if (lo > 8) q[j] += FloorDiv(r[j], s.area, r[j]);  // one division, not lo subtractions
+        for (; r[j] >= s.area; r[j] -= s.area) ++q[j];
     }
     uint8_t c[4] = {s.base[0], s.base[1], s.base[2], s.base[3]};
     for (int64_t x = x0 + lo, end = x0 + hi; x < end; ++x) {
-        for (int j = 0; j < s.count; ++j) {
+        for (int j = 0; j < count; ++j) {
             c[s.varying[j]] = static_cast<uint8_t>(q[j]);
             q[j] += s.dq[j];
             r[j] += s.dr[j];
@@ -144,19 +137,43 @@ void FillRow(const Setup& s, int x0, int x1, uint32_t* row, Put put) {
     }
 }
 
-}  // namespace
-
-SpanRaster::SpanRaster(const PixelImage& image, PixelBox clip) : image_(image) {
-    clip_ = {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, image.width), std::min(clip.y1, image.height)};
+// Rows [j0, j1) of the box between edges a (its bound already at row j0)
+// and b (started here); `row` is the box's top row.
+template <int kCount, typename Put>
+void FillHalf(Setup& s, int a, int b, int64_t j0, int64_t j1, int x0, int x1, uint32_t* row, ptrdiff_t pitch,
+              Put put) {
+    // A flat edge (dx 0) bounds a half without rows; it has no bound to start.
+    if (j1 <= j0 || s.edges[b].dx == 0) return;
+    s.Start(b, j0);
+    const bool aLeft = s.edges[a].dx > 0;  // the inside lies right of it
+    Bound& left = s.bounds[aLeft ? a : b];
+    Bound& right = s.bounds[aLeft ? b : a];
+    row += j0 * pitch;
+    for (int64_t j = j0; j < j1; ++j, row += pitch) {
+        FillRow<kCount>(s, left, right, x0, x1, row, put);
+        left.Next();
+        right.Next();
+        for (int c = 0; c < s.Varying<kCount>(); ++c) s.atRow[c].Next();
+    }
 }
 
-SpanRaster::Point SpanRaster::Corner(Vec2 p) {
+struct Point {
+    int64_t x, y;  // half pixels: a corner's whole pixel times two
+};
+
+[[gnu::always_inline]] inline Point Corner(Vec2 p) {
     // The library converts with a cast, which truncates towards zero.
     const auto whole = [](float v) {
         constexpr float kLimit = 1 << 28;
         return static_cast<int64_t>(static_cast<int>(std::clamp(v, -kLimit, kLimit)));
     };
     return {whole(p.x) * 2, whole(p.y) * 2};
+}
+
+}  // namespace
+
+SpanRaster::SpanRaster(const PixelImage& image, PixelBox clip) : image_(image) {
+    clip_ = {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, image.width), std::min(clip.y1, image.height)};
 }
 
 uint32_t SpanRaster::Pack(Color c) const {
@@ -188,25 +205,42 @@ void SpanRaster::Triangle(const ColoredVertex& v0, const ColoredVertex& v1, cons
     if (bx1 <= bx0 || by1 <= by0) return;
     // Edge k faces corner k; the functions start at the box's first pixel centre.
     const int64_t cx = 2 * int64_t{bx0} + 1, cy = 2 * int64_t{by0} + 1;
+    constexpr int kNext[3] = {1, 2, 0}, kLast[3] = {2, 0, 1};
     for (int k = 0; k < 3; ++k) {
-        const Point a = p[(k + 1) % 3], b = p[(k + 2) % 3];
+        const Point a = p[kNext[k]], b = p[kLast[k]];
         Edge& e = s.edges[k];
         e.w = sign * Cross(a.x, a.y, b.x, b.y, cx, cy);
         e.dx = sign * (a.y - b.y) * 2;
         e.dy = sign * (b.x - a.x) * 2;
         e.least = TopLeft(a.x, a.y, b.x, b.y, clockwise) ? 0 : 1;
     }
-    s.Edges();
     const Color colors[3] = {v0.color, v1.color, v2.color};
     s.Colors(colors);
+    // Corners from the top down; the rows above the middle one go first.
+    int top = 0, mid = 1, bottom = 2;
+    if (p[mid].y < p[top].y) std::swap(mid, top);
+    if (p[bottom].y < p[mid].y) std::swap(bottom, mid);
+    if (p[mid].y < p[top].y) std::swap(mid, top);
+    const int64_t rows = by1 - by0;
+    const int64_t split = std::clamp<int64_t>(p[mid].y / 2 - by0, 0, rows);
     uint32_t* row = image_.pixels + static_cast<ptrdiff_t>(by0) * image_.pitch;
-    for (int y = by0; y < by1; ++y, row += image_.pitch) {
-        if (blend) {
-            FillRow(s, bx0, bx1, row, [](uint32_t& px, Color c) { px = PixelRuns::Over(px, c); });
+    const auto halves = [&]<int kCount>(auto put) {
+        s.Start(mid, 0);  // the long edge, from the top corner to the bottom one
+        FillHalf<kCount>(s, mid, bottom, 0, split, bx0, bx1, row, image_.pitch, put);
+        FillHalf<kCount>(s, mid, top, split, rows, bx0, bx1, row, image_.pitch, put);
+    };
+    // A feathered edge varies in alpha alone: its loops unrolled.
+    const auto fill = [&](auto put) {
+        if (s.count == 1) {
+            halves.template operator()<1>(put);
         } else {
-            FillRow(s, bx0, bx1, row, [this](uint32_t& px, Color c) { px = Pack(c); });
+            halves.template operator()<-1>(put);
         }
-        s.NextRow();
+    };
+    if (blend) {
+        fill([](uint32_t& px, Color c) { px = PixelRuns::Over(px, c); });
+    } else {
+        fill([this](uint32_t& px, Color c) { px = Pack(c); });
     }
 }
 

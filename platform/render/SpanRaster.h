@@ -32,10 +32,6 @@ public:
     static uint32_t Blend(uint32_t dst, Color src);
 
 private:
-    struct Point {
-        int64_t x, y;  // half pixels: a corner's whole pixel times two
-    };
-    static Point Corner(Vec2 p);
     uint32_t Pack(Color c) const;
 
     PixelImage image_;

@@ -182,6 +182,26 @@ TEST(SpanRaster, ClipsAtTheImageAndTheClipBox) {
     }
 }
 
+// Corners on a coarse grid of whole pixels: flat tops and bottoms, two
+// corners on one row, middle corners above or below a clip that cuts the
+// triangle (the rows are walked in two halves split at the middle corner).
+TEST(SpanRaster, FlatEdgesAndCornersBeyondTheClipMatch) {
+    std::mt19937 rng(23);
+    std::uniform_int_distribution<int> grid(-2, 12);
+    std::uniform_int_distribution<int> level(0, 255);
+    for (const PixelBox clip : {PixelBox{0, 0, kW, kH}, PixelBox{13, 21, 70, 52}}) {
+        SideBySide s;
+        std::vector<ColoredVertex> v;
+        for (int t = 0; t < 120; ++t) {
+            const Color c{uint8_t(level(rng)), 120, uint8_t(level(rng)), uint8_t(level(rng))};
+            for (int k = 0; k < 3; ++k) v.push_back({{grid(rng) * 8.0f, grid(rng) * 7.0f}, k == 2 ? c.WithAlpha(0) : c});
+        }
+        s.Draw(v, true, clip);
+        const auto [count, most] = s.Differences();
+        EXPECT_EQ(count, 0) << "clip " << clip.x0 << "," << clip.y0 << ": at most " << most << " levels apart";
+    }
+}
+
 TEST(SpanRaster, DegenerateAndOffImageTrianglesDrawNothing) {
     SideBySide s;
     const std::vector<uint32_t> before = s.ours;
