@@ -10,6 +10,7 @@
 #include "main_mode/GameManager.h"
 #include "main_mode/PlayerSpinner.h"
 #include "arena/SpawnPoint.h"
+#include "meta/TutorialManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 
@@ -17,6 +18,9 @@
 inline bool SetUpFight(GameApp& app) {
     app.engine().LoadSceneNow(1);
     app.Frame();
+    // A new install's first purchase lesson would stay up: the board below is
+    // set up by hand, not bought, and a fight never shows that lesson's mask.
+    if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->DisableTutorialPanel();
     GameManager* gm = GameManager::instance();
     EnvironmentManager* env = EnvironmentManager::instance();
     if (!gm || !env) return false;
